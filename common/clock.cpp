@@ -1,0 +1,42 @@
+// The timed wait: pending events first, then a sleep in the event dispatcher until the next event or
+// the deadline, until the clock says the time is up.
+#include "clock.h"
+
+#include "ending.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+
+WaitResult TimedWait::wait(double seconds, const QObject *owner) const
+{
+    const QPointer<const QObject> alive(owner);
+    const auto interrupted = [&] {
+        return (owner && !alive) || ending.isEnding() || QCoreApplication::closingDown();
+    };
+
+    const double start = clock.seconds();
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (interrupted())
+            return WaitResult::Interrupted;
+        const double left = seconds - (clock.seconds() - start);
+        if (left < 0.0)
+            return WaitResult::Elapsed;
+        // One millisecond past the deadline, so that "more than" the time has passed when it fires.
+        wake.start(std::clamp(static_cast<int>(std::ceil(left * 1000.0)) + 1, 1, 24 * 3600 * 1000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (interrupted())
+            return WaitResult::Interrupted;
+    }
+}
+
+} // namespace common

@@ -1,0 +1,27 @@
+// Ending the program at once, from anywhere: every window closes, every open dialog and nested wait is
+// left, and code still on the stack can ask whether the program is ending before it touches anything.
+#pragma once
+
+namespace common {
+
+class Ending {
+public:
+    virtual ~Ending() = default;
+    virtual void endProgram() = 0;
+    virtual bool isEnding() const = 0;
+};
+
+// Closes every open dialog and top-level window, leaving their event loops. Used by the real ending
+// and by the test double, which stops short of quitting the test program.
+void closeAllWindows();
+
+class AppEnding final : public Ending {
+public:
+    void endProgram() override;
+    bool isEnding() const override { return ending; }
+
+private:
+    bool ending = false;
+};
+
+} // namespace common

@@ -1,0 +1,77 @@
+// The design's font names reach installed faces: Ming for "新細明體" and "細明體", Kai for the romantic
+// face, a seven-segment face for the LCD counters, and Han text in a Latin face falls back to Ming.
+#include "common/fonts.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+
+using namespace common;
+
+namespace {
+
+QString faceOfFirstGlyph(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    // Raw fonts report the family in lower case.
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName().toLower();
+}
+
+} // namespace
+
+class TestFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void designNamesReachInstalledFaces_data();
+    void designNamesReachInstalledFaces();
+    void chineseTextInALatinFaceIsDrawnInMing();
+    void defaultFontIsMing();
+};
+
+void TestFonts::designNamesReachInstalledFaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("PMingLiU") << "新細明體"
+                              << "AR PL UMing TW";
+    QTest::newRow("MingLiU") << "細明體"
+                             << "AR PL UMing TW";
+    QTest::newRow("romantic") << "金梅浪漫體"
+                              << "AR PL UKai TW";
+    QTest::newRow("LCD") << "VoyLCD"
+                         << "DSEG14 Classic";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "DejaVu Sans";
+}
+
+void TestFonts::designNamesReachInstalledFaces()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    QCOMPARE(QFontInfo(designFont(family, 12)).family(), face);
+}
+
+void TestFonts::chineseTextInALatinFaceIsDrawnInMing()
+{
+    const QFont system = designFont("System", 12, true, ChineseBig5Charset);
+    QCOMPARE(faceOfFirstGlyph("按鍵：", system), QString("ar pl uming tw"));
+    QCOMPARE(faceOfFirstGlyph("Ok", system), QString("dejavu sans"));
+}
+
+void TestFonts::defaultFontIsMing()
+{
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QString("AR PL UMing TW"));
+    QCOMPARE(faceOfFirstGlyph("恭喜你成功了", QApplication::font()), QString("ar pl uming tw"));
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"

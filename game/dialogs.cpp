@@ -1,0 +1,101 @@
+// Layout of the help and about dialogs, in twips at 15 to the pixel; OK and the close button both
+// close them, and they are freed by the menu command that opened them.
+#include "dialogs.h"
+
+#include "icon.h"
+
+#include "common/fonts.h"
+#include "common/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using common::designFont;
+using common::twipsRect;
+
+namespace noughts {
+
+namespace {
+
+void setUpDialog(QDialog *dialog, const QString &name, const QString &caption)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowIcon(penIcon());
+    dialog->setFixedSize(common::twipsSize(3750, 2565));
+    dialog->setModal(true);
+}
+
+QFrame *makeFrame(QWidget *parent, const QRect &place)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(place);
+    return frame;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *makeOk(QDialog *dialog, const QString &caption, const QRect &place, const QFont &font)
+{
+    auto *ok = new QPushButton(caption, dialog);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(place);
+    ok->setFont(font);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+} // namespace
+
+Content::Content(QWidget *parent) : QDialog(parent)
+{
+    setUpDialog(this, QStringLiteral("Content"), QStringLiteral(" 操作說明"));
+    const QFont font = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
+
+    QFrame *frame = makeFrame(this, twipsRect(240, 120, 3252, 1932));
+    QLabel *text =
+        makeLabel(frame, QStringLiteral("Label1"), helpText(), twipsRect(240, 240, 2892, 1452), font);
+    text->setWordWrap(true);
+    makeOk(this, QStringLiteral("確定"), twipsRect(2520, 2160, 852, 372), font);
+}
+
+QString Content::helpText()
+{
+    return QStringLiteral(
+        "兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\""
+        "，如此兩人輪流在位置上標記，直到有人連成一直線或是九個位置都被選取為止。");
+}
+
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
+{
+    setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Larnimo"));
+    const QFont formFont = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
+    setFont(formFont);
+    const QFont sansSerif = designFont(QStringLiteral("MS Sans Serif"), 8.25);
+
+    QFrame *frame = makeFrame(this, twipsRect(120, 0, 3252, 2052));
+    frame->setFont(sansSerif);
+    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Larnimo"), twipsRect(240, 240, 2772, 372),
+              formFont);
+    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Noughts and crosses for two at one mouse"),
+              twipsRect(240, 600, 2892, 372), designFont(QStringLiteral("Arial"), 7.5));
+    makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("小遊戲工作室 製作"),
+              twipsRect(240, 960, 2772, 252),
+              designFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
+    makeOk(this, QStringLiteral("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
+}
+
+} // namespace noughts

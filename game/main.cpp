@@ -1,0 +1,17 @@
+// Noughts and crosses for two players at one mouse.
+#include "form1.h"
+
+#include "common/ending.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutes();
+    common::AppEnding ending;
+    noughts::Form1 window(ending);
+    window.show();
+    return app.exec();
+}
