@@ -63,7 +63,11 @@ QPixmap loadMinePicture(const QString &path, qreal devicePixelRatio)
         image.load(path);
     if (image.isNull())
         return QPixmap::fromImage(paintMine(devicePixelRatio));
-    return QPixmap::fromImage(image);
+    // A bitmap keeps its square pixels on a scaled desktop rather than being smoothed into a blur.
+    const QSize logical = image.size();
+    QImage scaled = image.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(scaled);
 }
 
 } // namespace bomb

@@ -16,7 +16,8 @@ QString minePicturePath();
 // drawn at `devicePixelRatio` device pixels per pixel.
 QImage paintMine(qreal devicePixelRatio = 1.0);
 
-// The picture file when it can be read, else our own mine drawn at the screen's pixel ratio.
+// The picture file when it can be read (its pixels enlarged whole on a scaled desktop), else our own
+// mine drawn at the screen's pixel ratio. It is the file's size in window pixels, or 21 by 21 for ours.
 QPixmap loadMinePicture(const QString &path, qreal devicePixelRatio);
 
 } // namespace bomb

@@ -107,6 +107,7 @@ private slots:
     void minePictureFromTheFileOrOurOwn_data();
     void minePictureFromTheFileOrOurOwn();
     void shippedPictureIsFoundFromTheProgramsFolder();
+    void minePictureKeepsItsPixelsAtTwiceTheScale();
 
 private:
     QTemporaryDir workDir;
@@ -528,6 +529,28 @@ void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 21; ++x)
             QCOMPARE(picture.pixelColor(x, y), ours.pixelColor(x, y));
+}
+
+void TestForm1::minePictureKeepsItsPixelsAtTwiceTheScale()
+{
+    QTemporaryDir dir;
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.fill(qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
+    const QString file = dir.filePath("3.bmp");
+    QVERIFY(checker.save(file, "BMP"));
+
+    const QImage fromFile = loadMinePicture(file, 2.0).toImage();
+    QCOMPARE(fromFile.size(), QSize(4, 4));
+    QCOMPARE(fromFile.deviceIndependentSize(), QSizeF(2, 2));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(fromFile.pixelColor(x, y), checker.pixelColor(x / 2, y / 2)); // whole pixels, no blur
+
+    const QImage ours = loadMinePicture(dir.filePath("missing.bmp"), 2.0).toImage();
+    QCOMPARE(ours.size(), QSize(42, 42));
+    QCOMPARE(ours.deviceIndependentSize(), QSizeF(21, 21));
 }
 
 QTEST_MAIN(TestForm1)
