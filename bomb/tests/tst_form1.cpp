@@ -1,0 +1,557 @@
+// The window driven by real presses and clicks: its layout, colours and menus, the loss with its
+// picture, box and two beeps, the win announced from inside a flood (Yes plays on, No ends the program,
+// also through a real message box), closing the window while a box is up, the clock with PLAY, the
+// label clicks after a loss, the level commands, help, about and exit, and where the mine picture
+// comes from.
+#include "countingbeeper.h"
+#include "fixtures.h"
+#include "form1.h"
+#include "minepicture.h"
+
+#include "common/fonts.h"
+#include "common/testing/modal.h"
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace bomb;
+using namespace bomb::testing;
+using common::MessageAnswer;
+using common::MessageButtons;
+using common::MessageIcon;
+using common::testing::ScriptedDialogs;
+using common::testing::ScriptedRandom;
+using common::testing::TestEnding;
+
+namespace {
+
+const QString LossText = QStringLiteral("你陣亡了,按下開始可重玩");
+const QString WinText = QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \r如果要再玩, 請按開始");
+
+struct Window {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    CountingBeeper beeper;
+    TestEnding ending;
+    QList<double> fixture;
+    Form1 form;
+
+    explicit Window(const QList<QPoint> &mines = {}, common::Dialogs *realDialogs = nullptr)
+        : random(drawsFor(mines, 8, 8), 5), fixture(drawsFor(mines, 8, 8)),
+          form(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    QWidget *client() const { return form.centralWidget(); }
+    QLabel *label(const char *name) const { return form.findChild<QLabel *>(name); }
+    QString text(const char *name) const { return label(name)->text(); }
+    QLabel *picture() const { return label("Picture1"); }
+    QTimer *clock() const { return form.findChild<QTimer *>("Timer1"); }
+    QPushButton *play() const { return form.findChild<QPushButton *>("Command1"); }
+    QAction *action(const char *name) const { return form.findChild<QAction *>(name); }
+    const State &state() const { return form.game().state(); }
+
+    void press(Qt::MouseButton button, int col, int row) const
+    {
+        QTest::mouseClick(client(), button, {}, cellCentre(col, row));
+    }
+    void clickPlay()
+    {
+        random.append(fixture);
+        QTest::mouseClick(play(), Qt::LeftButton);
+    }
+    void click(const char *name)
+    {
+        random.append(fixture);
+        QTest::mouseClick(label(name), Qt::LeftButton);
+    }
+    void tick() const { QVERIFY(QMetaObject::invokeMethod(clock(), "timeout")); }
+    QColor pixel(int x, int y) const { return form.surface().image().pixelColor(x, y); }
+};
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensWithTheDesignedLayout();
+    void openCountIsEmptyUntilTheFirstField();
+    void everyControlHasAnAccessibleName();
+    void mineLosesWithItsPictureBoxAndTwoBeeps();
+    void winIsAnnouncedFromInsideTheFlood_data();
+    void winIsAnnouncedFromInsideTheFlood();
+    void noInARealMessageBoxEndsTheProgram();
+    void closingTheWindowDuringTheLossBoxEndsAtOnce();
+    void clockRunsFromPlayAndLevelsKeepIt();
+    void labelClicksAfterALossKeepTheLock_data();
+    void labelClicksAfterALossKeepTheLock();
+    void levelCommandsLayTheirField_data();
+    void levelCommandsLayTheirField();
+    void helpAboutAndExit();
+    void minePictureFromTheFileOrOurOwn_data();
+    void minePictureFromTheFileOrOurOwn();
+    void shippedPictureIsFoundFromTheProgramsFolder();
+    void minePictureKeepsItsPixelsAtTwiceTheScale();
+
+private:
+    QTemporaryDir workDir;
+};
+
+void TestForm1::initTestCase()
+{
+    common::installFontSubstitutes();
+    // The picture is read relative to the current directory: start from one without it.
+    QVERIFY(workDir.isValid());
+    QVERIFY(QDir(workDir.path()).mkpath("bin"));
+    QVERIFY(QDir::setCurrent(workDir.filePath("bin")));
+}
+
+void TestForm1::opensWithTheDesignedLayout()
+{
+    Window w(columnWall());
+    QCOMPARE(w.form.windowTitle(), QString("Drevanto"));
+    QCOMPARE(w.client()->size(), QSize(312, 214));
+    QCOMPARE(w.play()->geometry(), QRect(8, 8, 49, 25));
+    QCOMPARE(w.play()->text(), QString(" PLAY"));
+    QVERIFY(w.play()->font().bold());
+    QCOMPARE(w.label("Label2")->geometry(), QRect(72, 8, 25, 17));
+    QCOMPARE(w.label("Label1")->geometry(), QRect(104, 8, 33, 17));
+    QCOMPARE(w.label("Label3")->geometry(), QRect(152, 8, 25, 17));
+    QCOMPARE(w.label("Label4")->geometry(), QRect(176, 8, 33, 17));
+    QCOMPARE(w.text("Label2"), QString("open"));
+    QCOMPARE(w.text("Label3"), QString("time"));
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+    QCOMPARE(w.text("Label4"), QString(" 0"));
+    QVERIFY(!w.picture()->isVisible());
+    QCOMPARE(w.picture()->pos(), QPoint(280, 16));
+    QCOMPARE(w.clock()->interval(), 1000);
+    QVERIFY(!w.clock()->isActive());
+
+    QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    for (const char *name : {"Label2", "Label3"}) {
+        QCOMPARE(w.label(name)->palette().color(QPalette::Window), QColor(0, 128, 0));
+        QCOMPARE(w.label(name)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    for (const char *name : {"Label1", "Label4"}) {
+        QLabel *counter = w.label(name);
+        QCOMPARE(counter->palette().color(QPalette::Window), QColor(255, 255, 128));
+        QCOMPARE(counter->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(counter->autoFillBackground());
+        QVERIFY(counter->alignment() & Qt::AlignRight);
+        QVERIFY(counter->font().bold());
+        QCOMPARE(counter->font().pointSizeF(), 9.75);
+    }
+
+    const QList<QAction *> menus = w.form.menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QString("遊戲"));
+    QCOMPARE(menus[1]->text(), QString("說明"));
+    QStringList items;
+    for (const char *name : {"mnuBegin", "mnuPratice", "mnuExpert", "mnuover", "mnuabout", "mnuhow"})
+        items << w.action(name)->text();
+    QCOMPARE(items, QStringList({"初學", "中階", "高階", "結束", "關於...", "玩法"}));
+    QCOMPARE(w.form.findChild<QMenu *>("mnugame")->actions().size(), 4);
+
+    // The first field is on the surface, and the window shows it.
+    QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255));
+    QCOMPARE(w.pixel(187, 227), QColor(0, 0, 0));
+    QCOMPARE(w.pixel(188, 227), QColor(0, 128, 0));
+    const QImage shown = w.client()->grab().toImage();
+    QCOMPARE(shown.pixelColor(20, 60), QColor(255, 255, 255));
+    QCOMPARE(shown.pixelColor(100, 150), w.pixel(100, 150));
+    QCOMPARE(shown.pixelColor(300, 200), QColor(0, 128, 0));
+
+    // It can be made large enough for the largest field.
+    w.form.resize(700, 500);
+    QTRY_VERIFY(w.client()->width() >= 608 && w.client()->height() >= 396);
+}
+
+void TestForm1::openCountIsEmptyUntilTheFirstField()
+{
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    CountingBeeper beeper;
+    TestEnding ending;
+    Form1 form(dialogs, random, beeper, ending);
+    QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString());
+    QCOMPARE(form.findChild<QLabel *>("Label4")->text(), QString(" 0"));
+    QCOMPARE(random.drawCount(), 0);
+    form.show();
+    QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString(" 0"));
+    const int draws = random.drawCount();
+    QVERIFY(draws >= 10);
+    form.hide();
+    form.show(); // shown again: no second field
+    QCOMPARE(random.drawCount(), draws);
+}
+
+void TestForm1::everyControlHasAnAccessibleName()
+{
+    Window w;
+    for (const char *name : {"client", "Command1", "Label1", "Label2", "Label3", "Label4", "Picture1"}) {
+        QWidget *widget = w.form.findChild<QWidget *>(name);
+        QVERIFY2(widget, name);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(face && !face->text(QAccessible::Name).trimmed().isEmpty(), name);
+    }
+}
+
+void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()
+{
+    Window w(columnWall());
+    w.clickPlay();
+    QVERIFY(w.clock()->isActive());
+    w.press(Qt::RightButton, 5, 5);
+    QCOMPARE(w.pixel(20 + 21 * 5 + 8, 60 + 21 * 5 + 8).red(), 255); // somewhere in the red "B"
+    w.press(Qt::LeftButton, 2, 4);
+    QCOMPARE(w.text("Label1"), QString(" 1"));
+
+    int beepsDuringTheBox = -1;
+    bool pictureDuringTheBox = false;
+    w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) {
+        beepsDuringTheBox = w.beeper.beeps;
+        pictureDuringTheBox = w.picture()->isVisible();
+    };
+    w.press(Qt::LeftButton, 3, 2);
+    QCOMPARE(w.dialogs.messages.size(), 1);
+    QCOMPARE(w.dialogs.messages[0].text, LossText);
+    QCOMPARE(w.dialogs.messages[0].title, QString("Sorry"));
+    QCOMPARE(w.dialogs.messages[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(w.dialogs.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(w.dialogs.messages[0].parent.data(), &w.form);
+    QCOMPARE(beepsDuringTheBox, 1);
+    QVERIFY(pictureDuringTheBox);
+    QCOMPARE(w.beeper.beeps, 2);
+    QCOMPARE(w.picture()->geometry(), QRect(83, 102, 21, 21));
+    QCOMPARE(w.text("Label1"), QString(" 2"));
+    QVERIFY(!w.clock()->isActive());
+
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        w.press(button, 0, 0);
+    QCOMPARE(w.text("Label1"), QString(" 2"));
+    QCOMPARE(w.dialogs.messages.size(), 1);
+    QCOMPARE(w.beeper.beeps, 2);
+
+    w.clickPlay();
+    QVERIFY(!w.picture()->isVisible());
+    QVERIFY(w.clock()->isActive());
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+    QCOMPARE(w.pixel(20 + 21 * 5 + 8, 60 + 21 * 5 + 8).red(), 192); // the new field has no flag
+    w.press(Qt::LeftButton, 0, 0);
+    QCOMPARE(w.text("Label1"), QString(" 24"));
+}
+
+void TestForm1::winIsAnnouncedFromInsideTheFlood_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("Yes plays on") << MessageAnswer::Yes;
+    QTest::newRow("No ends the program") << MessageAnswer::No;
+}
+
+void TestForm1::winIsAnnouncedFromInsideTheFlood()
+{
+    QFETCH(MessageAnswer, answer);
+    Window w(topLeftBlock());
+    w.clickPlay();
+    w.dialogs.answerNext(answer);
+    w.press(Qt::LeftButton, 7, 7);
+
+    QCOMPARE(w.dialogs.messages.size(), 1);
+    const common::testing::ShownMessage &shown = w.dialogs.messages[0];
+    QCOMPARE(shown.text, WinText);
+    QCOMPARE(shown.text.count(QChar(13)), 1);
+    QVERIFY(!shown.text.contains(QChar(10)));
+    QCOMPARE(shown.title, QString("Great"));
+    QCOMPARE(shown.icon, MessageIcon::Exclamation);
+    QCOMPARE(shown.buttons, MessageButtons::YesNo);
+    QCOMPARE(w.text("Label1"), QString(" 54"));
+    QVERIFY(!w.clock()->isActive());
+    QCOMPARE(w.beeper.beeps, 0);
+
+    if (answer == MessageAnswer::Yes) {
+        QCOMPARE(w.ending.endCount, 0);
+        QVERIFY(w.form.isVisible());
+        QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255)); // the mine at (0, 0) is still raised
+        w.press(Qt::LeftButton, 0, 0);
+        QCOMPARE(w.dialogs.messageTexts(), QStringList({WinText, LossText}));
+    } else {
+        QCOMPARE(w.ending.endCount, 1);
+        QVERIFY(!w.form.isVisible());
+        w.press(Qt::LeftButton, 0, 0);
+        QCOMPARE(w.dialogs.messages.size(), 1);
+    }
+}
+
+void TestForm1::noInARealMessageBoxEndsTheProgram()
+{
+    common::WidgetDialogs real;
+    Window w(topLeftBlock(), &real);
+    QString shownText;
+    common::testing::whenModalShows([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        shownText = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    w.press(Qt::LeftButton, 7, 7);
+    QCOMPARE(shownText, QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
+    QCOMPARE(w.ending.endCount, 1);
+    QVERIFY(!w.form.isVisible());
+    QCOMPARE(w.text("Label1"), QString(" 54"));
+}
+
+void TestForm1::closingTheWindowDuringTheLossBoxEndsAtOnce()
+{
+    Window w(columnWall());
+    w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) { w.form.close(); };
+    w.press(Qt::LeftButton, 3, 0);
+    QCOMPARE(w.ending.endCount, 1);
+    QCOMPARE(w.beeper.beeps, 1); // the beep after the box is not sounded on the way out
+    QVERIFY(!w.form.isVisible());
+    w.press(Qt::LeftButton, 0, 0);
+    QCOMPARE(w.text("Label1"), QString(" 1"));
+}
+
+void TestForm1::clockRunsFromPlayAndLevelsKeepIt()
+{
+    Window w(columnWall());
+    w.press(Qt::LeftButton, 2, 4);
+    QCOMPARE(w.text("Label1"), QString(" 1"));
+    QCOMPARE(w.text("Label4"), QString(" 0")); // no clock before PLAY
+    QVERIFY(!w.clock()->isActive());
+
+    w.clickPlay();
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+    QCOMPARE(w.text("Label4"), QString(" 0"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.text("Label4"), QString(" 1"), 2500); // the real timer ticks once a second
+    w.tick();
+    QCOMPARE(w.text("Label4"), QString(" 2"));
+
+    w.action("mnuPratice")->trigger();
+    QCOMPARE(int(w.state().ColCount), 16);
+    QVERIFY(w.clock()->isActive());
+    QVERIFY(w.state().Seconds >= 2);
+    QVERIFY(w.text("Label4") != QString(" 0"));
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+
+    w.clock()->stop(); // as a press on a mine would
+    const QString stoppedAt = w.text("Label4");
+    w.action("mnuBegin")->trigger();
+    QVERIFY(!w.clock()->isActive());
+    QCOMPARE(w.text("Label4"), stoppedAt);
+}
+
+void TestForm1::labelClicksAfterALossKeepTheLock_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("timeAfter");
+    QTest::newRow("Label1 leaves the time label") << "Label1"
+                                                  << " 2";
+    QTest::newRow("Label4 shows the time from 0") << "Label4"
+                                                  << " 0";
+}
+
+void TestForm1::labelClicksAfterALossKeepTheLock()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, timeAfter);
+    Window w(columnWall());
+    w.clickPlay();
+    w.tick();
+    w.tick();
+    w.press(Qt::LeftButton, 3, 0);
+    QCOMPARE(int(w.state().GameOver), 1);
+
+    w.click(qPrintable(label));
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+    QCOMPARE(w.text("Label4"), timeAfter);
+    QCOMPARE(int(w.state().Seconds), 0);
+    QVERIFY(w.picture()->isVisible());
+    QVERIFY(!w.clock()->isActive());
+    QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255)); // a fresh field of closed cells
+    w.press(Qt::LeftButton, 0, 0);
+    QCOMPARE(w.text("Label1"), QString(" 0")); // still locked
+    QCOMPARE(w.dialogs.messages.size(), 1);
+
+    w.clickPlay();
+    QVERIFY(!w.picture()->isVisible());
+    w.press(Qt::LeftButton, 0, 0);
+    QCOMPARE(w.text("Label1"), QString(" 24"));
+}
+
+void TestForm1::levelCommandsLayTheirField_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("mines");
+    QTest::newRow("初學") << "mnuBegin" << 8 << 8 << 10;
+    QTest::newRow("中階") << "mnuPratice" << 16 << 16 << 50;
+    QTest::newRow("高階") << "mnuExpert" << 28 << 16 << 99;
+}
+
+void TestForm1::levelCommandsLayTheirField()
+{
+    QFETCH(QString, command);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(int, mines);
+    Window w(columnWall());
+    w.action("mnuExpert")->trigger(); // a larger field first, so the surface must be cleared
+    w.random.append(w.fixture);
+    w.action("mnuBegin")->trigger();
+    w.press(Qt::LeftButton, 3, 0); // lost
+    QVERIFY(w.picture()->isVisible());
+
+    w.action(qPrintable(command))->trigger();
+    QCOMPARE(int(w.state().ColCount), cols);
+    QCOMPARE(int(w.state().RowCount), rows);
+    QCOMPARE(int(w.state().MineCount), mines);
+    QCOMPARE(int(w.state().GameOver), 0);
+    QCOMPARE(int(w.state().OpenCount), 0);
+    QVERIFY(!w.picture()->isVisible());
+    QCOMPARE(w.text("Label1"), QString(" 0"));
+    const int right = 20 + 21 * cols - 1;
+    const int bottom = 60 + 21 * rows - 1;
+    QCOMPARE(w.pixel(right, bottom), QColor(0, 0, 0));
+    QCOMPARE(w.pixel(right + 1, bottom), QColor(0, 128, 0));
+    QCOMPARE(w.pixel(right, bottom + 1), QColor(0, 128, 0));
+    QCOMPARE(w.pixel(607, 395), cols == 28 ? QColor(0, 0, 0) : QColor(0, 128, 0));
+
+    // The first free cell from the top-left opens and counts; the field plays.
+    for (int index = 0; index < cols * rows; ++index) {
+        if (w.state().value(index % cols, index / cols) != Mine) {
+            w.press(Qt::LeftButton, index % cols, index / cols);
+            break;
+        }
+    }
+    QVERIFY(w.state().OpenCount >= 1);
+    QCOMPARE(w.text("Label1"), QStringLiteral(" %1").arg(w.state().OpenCount));
+    QCOMPARE(w.dialogs.messages.size(), 1);
+}
+
+void TestForm1::helpAboutAndExit()
+{
+    Window w(columnWall());
+    w.press(Qt::LeftButton, 2, 4);
+    w.action("mnuhow")->trigger();
+    w.action("mnuabout")->trigger();
+    QCOMPARE(w.dialogs.messages.size(), 2);
+    QCOMPARE(w.dialogs.messages[0].text, QString("先將視窗最大化-->按下PLAY--> 可開始玩"));
+    QCOMPARE(w.dialogs.messages[0].title, QString("How To Play"));
+    const QString about = w.dialogs.messages[1].text;
+    QVERIFY(about.startsWith("@ ") && about.endsWith(" @") && about.size() > 4);
+    QVERIFY(!about.contains('\n') && !about.contains('\r'));
+    QCOMPARE(w.dialogs.messages[1].title, QString("About The Game"));
+    for (const auto &shown : w.dialogs.messages) {
+        QCOMPARE(shown.icon, MessageIcon::Exclamation);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+    }
+    QCOMPARE(w.text("Label1"), QString(" 1"));
+    QCOMPARE(w.ending.endCount, 0);
+
+    w.action("mnuover")->trigger();
+    QCOMPARE(w.ending.endCount, 1);
+    QCOMPARE(w.dialogs.messages.size(), 2); // no question
+    QVERIFY(!w.form.isVisible());
+}
+
+void TestForm1::minePictureFromTheFileOrOurOwn_data()
+{
+    QTest::addColumn<QString>("content"); // "picture", "garbage", "folder" or "" for no file
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("our file") << "picture" << QSize(12, 10);
+    QTest::newRow("missing") << "" << QSize(21, 21);
+    QTest::newRow("unreadable") << "garbage" << QSize(21, 21);
+    QTest::newRow("a folder in its place") << "folder" << QSize(21, 21);
+}
+
+void TestForm1::minePictureFromTheFileOrOurOwn()
+{
+    QFETCH(QString, content);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Drevanto遊戲")));
+    const QString file = dir.filePath(QStringLiteral("Drevanto遊戲/3.bmp"));
+    if (content == "picture") {
+        QImage blue(12, 10, QImage::Format_RGB32);
+        blue.fill(qRgb(0, 0, 255));
+        QVERIFY(blue.save(file, "BMP"));
+    } else if (content == "garbage") {
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("BM not really a bitmap");
+    } else if (content == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath("bin")));
+    Window w(columnWall());
+    QVERIFY(QDir::setCurrent(before));
+
+    w.press(Qt::LeftButton, 3, 2);
+    QVERIFY(w.picture()->isVisible());
+    QCOMPARE(w.picture()->geometry(), QRect(QPoint(83, 102), size));
+    const QImage shown = w.picture()->grab().toImage();
+    if (content == "picture")
+        QCOMPARE(shown.pixelColor(5, 5), QColor(0, 0, 255));
+    else
+        QCOMPARE(shown.pixelColor(10, 10), QColor(0, 0, 0)); // our mine: a black ball
+    QCOMPARE(shown.pixelColor(1, 5), content == "picture" ? QColor(0, 0, 255) : QColor(255, 0, 0));
+}
+
+void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
+{
+    const QString shipped = QDir(QStringLiteral(BOMB_PROGRAMS_DIR)).filePath(minePicturePath());
+    QCOMPARE(minePicturePath(), QStringLiteral("../Drevanto遊戲/3.bmp"));
+    QImage picture;
+    QVERIFY2(picture.load(shipped, "BMP"), qPrintable(shipped));
+    QCOMPARE(picture.size(), QSize(21, 21));
+    QVERIFY(picture.colorCount() > 0 && picture.colorCount() <= 16);
+    const QImage ours = paintMine();
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x)
+            QCOMPARE(picture.pixelColor(x, y), ours.pixelColor(x, y));
+}
+
+void TestForm1::minePictureKeepsItsPixelsAtTwiceTheScale()
+{
+    QTemporaryDir dir;
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.fill(qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
+    const QString file = dir.filePath("3.bmp");
+    QVERIFY(checker.save(file, "BMP"));
+
+    const QImage fromFile = loadMinePicture(file, 2.0).toImage();
+    QCOMPARE(fromFile.size(), QSize(4, 4));
+    QCOMPARE(fromFile.deviceIndependentSize(), QSizeF(2, 2));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(fromFile.pixelColor(x, y), checker.pixelColor(x / 2, y / 2)); // whole pixels, no blur
+
+    const QImage ours = loadMinePicture(dir.filePath("missing.bmp"), 2.0).toImage();
+    QCOMPARE(ours.size(), QSize(42, 42));
+    QCOMPARE(ours.deviceIndependentSize(), QSizeF(21, 21));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,593 @@
+// The game without its window: laying a field for each level, redrawn repeats, grids outside a smaller
+// field, presses mapped to cells, flags, the depth-first flood and its region, the colour rule, loss
+// and win with their beeps and announcements, the counts 7 and 8, the clock, and the commands.
+#include "fixtures.h"
+#include "minefield.h"
+#include "recordingview.h"
+
+#include "common/testing/scriptedrandom.h"
+
+#include <QColor>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <queue>
+
+using namespace bomb;
+using namespace bomb::testing;
+using common::testing::ScriptedRandom;
+
+Q_DECLARE_METATYPE(bomb::Level)
+
+namespace {
+
+struct Game {
+    RecordingView view;
+    ScriptedRandom random;
+    Minefield field{view, random};
+
+    QList<double> fixture;
+
+    explicit Game(const QList<QPoint> &mines = {}, Level level = Level::Begin, quint64 seed = 1)
+        : random({}, seed)
+    {
+        field.Load();
+        const LevelSize size = sizeOf(level);
+        fixture = drawsFor(mines, size.cols, size.rows);
+        random.append(fixture);
+        if (level == Level::Begin)
+            field.Activate();
+        else
+            field.ChooseLevel(level);
+        view.events.clear();
+    }
+    const State &state() const { return field.state(); }
+    // PLAY, laying the same mines again.
+    void play()
+    {
+        random.append(fixture);
+        field.PlayClick();
+    }
+    void press(int button, int col, int row)
+    {
+        const QPoint at = cellCentre(col, row);
+        field.MouseDown(button, at.x(), at.y());
+    }
+    QSet<QPoint> cellsIn(qint16 code) const
+    {
+        QSet<QPoint> cells;
+        for (int row = 0; row < state().RowCount; ++row)
+            for (int col = 0; col < state().ColCount; ++col)
+                if (state().cellState(col, row) == code)
+                    cells.insert(QPoint(col, row));
+        return cells;
+    }
+    QList<QPoint> openedInOrder() const
+    {
+        QList<QPoint> cells;
+        for (const QString &event : view.events) {
+            if (event.startsWith("open ")) {
+                const QStringList parts = event.split(' ');
+                cells << QPoint((parts[1].toInt() - FieldLeft) / 21, (parts[2].toInt() - FieldTop) / 21);
+            }
+        }
+        return cells;
+    }
+};
+
+int bruteForceCount(const State &state, int col, int row)
+{
+    int count = 0;
+    for (int j = 0; j < state.RowCount; ++j)
+        for (int i = 0; i < state.ColCount; ++i)
+            if (std::abs(i - col) <= 1 && std::abs(j - row) <= 1 && (i != col || j != row) &&
+                state.value(i, j) == Mine)
+                ++count;
+    return count;
+}
+
+// What a press on an empty cell must open: the empty cells connected to it and every cell next to
+// one of them, stopping at flags.
+QSet<QPoint> expectedRegion(const State &state, QPoint start)
+{
+    QSet<QPoint> region;
+    std::queue<QPoint> pending;
+    pending.push(start);
+    while (!pending.empty()) {
+        const QPoint cell = pending.front();
+        pending.pop();
+        if (cell.x() < 0 || cell.y() < 0 || cell.x() >= state.ColCount || cell.y() >= state.RowCount)
+            continue;
+        if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == Flagged)
+            continue;
+        region.insert(cell);
+        if (state.value(cell.x(), cell.y()) == 0)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    pending.push(cell + QPoint(dx, dy));
+    }
+    return region;
+}
+
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
+}
+
+} // namespace
+
+class TestMinefield : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newFieldLaysTheLevel_data();
+    void newFieldLaysTheLevel();
+    void repeatedDrawIsDrawnAgain();
+    void smallerFieldLeavesTheRestOfTheGrids();
+    void pressMapsToACell_data();
+    void pressMapsToACell();
+    void floodGoesDepthFirstTopRowFirst();
+    void floodOpensExactlyTheRegion_data();
+    void floodOpensExactlyTheRegion();
+    void flagTogglesAndProtectsItsCell();
+    void pressOnAMineStopsTheClockWhateverTheButton_data();
+    void pressOnAMineStopsTheClockWhateverTheButton();
+    void mineLosesWithTwoBeepsAndLocksTheField();
+    void endingDuringTheLossStopsAtOnce();
+    void winInTheMiddleOfAFlood_data();
+    void winInTheMiddleOfAFlood();
+    void countsSevenAndEightReadOnGrey_data();
+    void countsSevenAndEightReadOnGrey();
+    void clockCountsAndStandsAtTheTop();
+    void commandsResetWhatTheyShould();
+};
+
+void TestMinefield::newFieldLaysTheLevel_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed : {11u, 2026u}) {
+        QTest::addRow("初學 seed %llu", seed) << Level::Begin << seed;
+        QTest::addRow("中階 seed %llu", seed) << Level::Pratice << seed;
+        QTest::addRow("高階 seed %llu", seed) << Level::Expert << seed;
+    }
+}
+
+void TestMinefield::newFieldLaysTheLevel()
+{
+    QFETCH(Level, level);
+    QFETCH(quint64, seed);
+    Game game({}, level, seed);
+    const State &state = game.state();
+    const LevelSize size = sizeOf(level);
+    QCOMPARE(int(state.ColCount), size.cols);
+    QCOMPARE(int(state.RowCount), size.rows);
+    QCOMPARE(int(state.MineCount), size.mines);
+
+    int mines = 0;
+    for (int row = 0; row < size.rows; ++row) {
+        for (int col = 0; col < size.cols; ++col) {
+            QCOMPARE(int(state.cellState(col, row)), int(Closed));
+            if (state.value(col, row) == Mine)
+                ++mines;
+            else
+                QCOMPARE(int(state.value(col, row)), bruteForceCount(state, col, row));
+        }
+    }
+    QCOMPARE(mines, size.mines);
+    QSet<int> positions;
+    for (int k = 1; k <= size.mines; ++k) {
+        QVERIFY(state.MinePos[k] >= 0 && state.MinePos[k] < size.cols * size.rows);
+        positions.insert(state.MinePos[k]);
+    }
+    QCOMPARE(int(positions.size()), size.mines);
+    QCOMPARE(state.CellX, qint16(20));
+    QCOMPARE(state.CellY, qint16(60));
+    QCOMPARE(game.view.openCountText, QString(" 0"));
+}
+
+void TestMinefield::repeatedDrawIsDrawnAgain()
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Minefield field(view, random);
+    field.Load();
+    view.events.clear();
+    const int reseedsBefore = random.reseedCount();
+    // Cell 5 three times, then nine more distinct cells.
+    random.append(drawsFor(
+        {{5, 0}, {5, 0}, {5, 0}, {7, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {0, 7}}, 8,
+        8));
+    field.Activate();
+
+    QCOMPARE(random.reseedCount(), reseedsBefore + 1);
+    QCOMPARE(random.drawCount(), 12);
+    QCOMPARE(int(field.state().MinePos[1]), 5);
+    QCOMPARE(int(field.state().MinePos[2]), 7);
+    QCOMPARE(int(field.state().MinePos[10]), 56);
+    int mines = 0;
+    for (int index = 0; index < 64; ++index)
+        mines += field.state().value(index % 8, index / 8) == Mine;
+    QCOMPARE(mines, 10);
+    QCOMPARE(view.raisedCells, 64);
+    QCOMPARE(view.events.first(), QString("raised 20 60 20 20"));
+    QCOMPARE(view.events[63], QString("raised 167 207 20 20"));
+}
+
+void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
+{
+    Game game({}, Level::Expert, 7);
+    game.press(LeftButton, 20, 12);
+    game.press(RightButton, 27, 15);
+    const State before = game.state();
+
+    game.view.raisedCells = 0;
+    game.view.events.clear();
+    game.field.ChooseLevel(Level::Begin);
+    const State &after = game.state();
+    QCOMPARE(game.view.raisedCells, 64);
+    QCOMPARE(game.view.events.first(), QString("hide picture"));
+    for (int row = 0; row < GridStride; ++row) {
+        for (int col = 0; col < GridStride; ++col) {
+            if (col < 8 && row < 8)
+                continue;
+            QCOMPARE(after.value(col, row), before.value(col, row));
+            QCOMPARE(after.cellState(col, row), before.cellState(col, row));
+        }
+    }
+    QCOMPARE(int(after.cellState(27, 15)), int(Flagged)); // left over, outside the field, never read
+}
+
+void TestMinefield::pressMapsToACell_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QPoint>("flagged"); // (-1, -1): the press is ignored
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("x 19 is left of the field") << 19.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 59 is above the field") << 30.0 << 59.0 << QPoint(-1, -1);
+    QTest::newRow("20, 60 is the first cell") << 20.0 << 60.0 << QPoint(0, 0);
+    QTest::newRow("x 40.9 is still column 0") << 40.9 << 80.9 << QPoint(0, 0);
+    QTest::newRow("x 41 is column 1") << 41.0 << 60.0 << QPoint(1, 0);
+    QTest::newRow("x 187, y 227 is the last cell") << 187.0 << 227.0 << QPoint(7, 7);
+    QTest::newRow("x 188 is column 8, off an 8 by 8 field") << 188.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 228 is row 8") << 30.0 << 228.0 << QPoint(-1, -1);
+    QTest::newRow("x 19.5 rounds down to column -1") << 19.5 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("negative") << -5000.0 << -3.0 << QPoint(-1, -1);
+    QTest::newRow("huge") << 1e30 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("huge negative row") << 30.0 << -1e300 << QPoint(-1, -1);
+    QTest::newRow("infinite") << inf << -inf << QPoint(-1, -1);
+    QTest::newRow("not a number") << nan << 70.0 << QPoint(-1, -1);
+}
+
+void TestMinefield::pressMapsToACell()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QPoint, flagged);
+    Game game(columnWall());
+    game.field.MouseDown(RightButton, x, y);
+    if (flagged == QPoint(-1, -1)) {
+        QVERIFY(game.cellsIn(Flagged).isEmpty());
+        QVERIFY(game.view.events.isEmpty());
+    } else {
+        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{flagged});
+        QCOMPARE(QPoint(game.state().ClickCol, game.state().ClickRow), flagged);
+        QCOMPARE(game.view.events.last(),
+                 QString("flag %1 %2 #ff0000").arg(20 + 21 * flagged.x()).arg(60 + 21 * flagged.y()));
+    }
+}
+
+void TestMinefield::floodGoesDepthFirstTopRowFirst()
+{
+    Game game(columnWall());
+    game.press(LeftButton, 0, 0);
+    QList<QPoint> rowByRow;
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 3; ++col)
+            rowByRow << QPoint(col, row);
+    // Depth first: each row of the strip is finished before the next (a breadth-first fill would
+    // open (0, 1) third).
+    QCOMPARE(game.openedInOrder(), rowByRow);
+    QCOMPARE(game.view.events[0], QString("open 20 60 ' 0' #000000"));
+    QCOMPARE(game.view.events[2], QString("open 41 60 ' 0' #000000"));
+    QCOMPARE(game.view.events[4], QString("open 62 60 ' 2' #008000"));
+    QCOMPARE(game.view.events[10], QString("open 62 81 ' 3' #800000"));
+    QCOMPARE(int(game.state().OpenCount), 24);
+    QCOMPARE(game.view.count("Label1"), 24);
+    QCOMPARE(game.view.openCountText, QString(" 24"));
+    QCOMPARE(game.view.beeps, 0);
+}
+
+void TestMinefield::floodOpensExactlyTheRegion_data()
+{
+    QTest::addColumn<QList<QPoint>>("mines");
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<QList<QPoint>>("flags");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("strip left of a wall")
+        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(1, 4) << 24;
+    QTest::newRow("strip cut by flags")
+        << columnWall() << Level::Begin << QList<QPoint>{{0, 4}, {1, 4}, {2, 4}} << QPoint(0, 0) << 12;
+    QTest::newRow("right of the wall, past a corner mine")
+        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(5, 3) << 30;
+    QTest::newRow("flag on an empty cell inside the region")
+        << columnWall() << Level::Begin << QList<QPoint>{{5, 4}} << QPoint(5, 2) << 29;
+    QTest::newRow("a numbered cell opens alone")
+        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(2, 5) << 1;
+    QTest::newRow("高階, seeded field")
+        << QList<QPoint>{} << Level::Expert << QList<QPoint>{{10, 3}} << QPoint(0, 15) << -1;
+    QTest::newRow("中階, seeded field")
+        << QList<QPoint>{} << Level::Pratice << QList<QPoint>{} << QPoint(15, 0) << -1;
+}
+
+void TestMinefield::floodOpensExactlyTheRegion()
+{
+    QFETCH(QList<QPoint>, mines);
+    QFETCH(Level, level);
+    QFETCH(QList<QPoint>, flags);
+    QFETCH(QPoint, press);
+    QFETCH(int, opened);
+
+    // On the seeded fields, press the first empty cell from the chosen corner's row.
+    Game game(mines, level, 99);
+    if (opened < 0) {
+        bool found = false;
+        for (int col = 0; col < game.state().ColCount && !found; ++col) {
+            const int c = press.x() == 0 ? col : game.state().ColCount - 1 - col;
+            if (game.state().value(c, press.y()) == 0) {
+                press.setX(c);
+                found = true;
+            }
+        }
+        QVERIFY2(found, "seed 99 has no empty cell in that row");
+    }
+    for (const QPoint &flag : flags)
+        game.press(RightButton, flag.x(), flag.y());
+    const QSet<QPoint> flagged = game.cellsIn(Flagged);
+    const QSet<QPoint> expected = expectedRegion(game.state(), press);
+
+    game.press(LeftButton, press.x(), press.y());
+    QCOMPARE(game.cellsIn(Opened), expected);
+    QCOMPARE(game.cellsIn(Flagged), flagged);
+    if (opened >= 0)
+        QCOMPARE(int(expected.size()), opened);
+    QCOMPARE(int(game.state().OpenCount), int(expected.size()));
+    QCOMPARE(game.view.openCountText, QStringLiteral(" %1").arg(expected.size()));
+    QCOMPARE(int(game.state().GameOver), 0);
+}
+
+void TestMinefield::flagTogglesAndProtectsItsCell()
+{
+    Game game(columnWall());
+    game.press(RightButton, 0, 0);
+    game.press(RightButton, 0, 0);
+    QCOMPARE(game.view.events, QStringList({"flag 20 60 #ff0000", "flag 20 60 #c0c0c0"}));
+    QVERIFY(game.cellsIn(Flagged).isEmpty());
+
+    game.press(RightButton, 1, 0);
+    game.view.events.clear();
+    game.press(LeftButton, 1, 0); // the flag protects it
+    QCOMPARE(game.view.events, QStringList());
+    QCOMPARE(int(game.state().cellState(1, 0)), int(Flagged));
+
+    game.press(LeftButton, 2, 2);
+    game.view.events.clear();
+    game.press(RightButton, 2, 2); // an open cell takes no flag
+    game.press(MiddleButton, 2, 2);
+    game.press(LeftButton, 2, 2);
+    QCOMPARE(game.view.events, QStringList());
+    QCOMPARE(int(game.state().cellState(2, 2)), int(Opened));
+    QCOMPARE(int(game.state().OpenCount), 1);
+}
+
+void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton_data()
+{
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<int>("state");
+    QTest::newRow("right press flags a mine")
+        << QList<int>{RightButton} << QPoint(3, 3) << true << int(Flagged);
+    QTest::newRow("right press unflags a mine")
+        << QList<int>{RightButton, RightButton} << QPoint(3, 3) << true << int(Closed);
+    QTest::newRow("middle press on a mine")
+        << QList<int>{MiddleButton} << QPoint(3, 3) << true << int(Closed);
+    QTest::newRow("left press on a flagged mine")
+        << QList<int>{RightButton, LeftButton} << QPoint(3, 3) << true << int(Flagged);
+    QTest::newRow("right press on a free cell")
+        << QList<int>{RightButton} << QPoint(2, 3) << false << int(Flagged);
+    QTest::newRow("left press on a free cell")
+        << QList<int>{LeftButton} << QPoint(2, 3) << false << int(Opened);
+}
+
+void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton()
+{
+    QFETCH(QList<int>, buttons);
+    QFETCH(QPoint, cell);
+    QFETCH(bool, stopped);
+    QFETCH(int, state);
+    Game game(columnWall());
+    game.play();
+    QVERIFY(game.view.clockRunning);
+    for (int button : buttons) {
+        game.view.startClock(); // as if PLAY had run again in between: each press must stop it itself
+        game.press(button, cell.x(), cell.y());
+    }
+    QCOMPARE(!game.view.clockRunning, stopped);
+    QCOMPARE(int(game.state().cellState(cell.x(), cell.y())), state);
+    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(game.view.beeps, 0);
+}
+
+void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
+{
+    Game game(columnWall());
+    game.play();
+    game.press(LeftButton, 0, 0); // 24 cells, the last (2, 7) a green 2
+    game.view.events.clear();
+    int beepsDuringTheBox = -1;
+    game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
+
+    game.press(LeftButton, 3, 2);
+    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 83 102 '-1' #008000",
+                                            "Label1 ' 25'", "beep", "show picture 83 102", "loss", "beep"}));
+    QCOMPARE(beepsDuringTheBox, 1);
+    QCOMPARE(int(game.state().GameOver), 1);
+    QCOMPARE(int(game.state().OpenCount), 25);
+    QCOMPARE(int(game.state().value(7, 0)), int(Mine));
+    QCOMPARE(int(game.state().cellState(7, 0)), int(Closed)); // the other mines stay hidden
+
+    game.view.events.clear();
+    for (int button : {LeftButton, RightButton, MiddleButton})
+        game.press(button, 5, 5);
+    QCOMPARE(game.view.events, QStringList());
+
+    game.play();
+    QCOMPARE(int(game.state().GameOver), 0);
+    QVERIFY(game.view.events.contains("hide picture"));
+    game.view.events.clear();
+    game.press(RightButton, 5, 5);
+    QCOMPARE(game.view.events.size(), 1);
+}
+
+void TestMinefield::endingDuringTheLossStopsAtOnce()
+{
+    Game game(columnWall());
+    game.view.lossGoesOn = false;
+    game.press(LeftButton, 3, 0);
+    QCOMPARE(game.view.events.last(), QString("loss"));
+    QCOMPARE(game.view.beeps, 1);
+}
+
+void TestMinefield::winInTheMiddleOfAFlood_data()
+{
+    QTest::addColumn<bool>("playOn");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestMinefield::winInTheMiddleOfAFlood()
+{
+    QFETCH(bool, playOn);
+    Game game(topLeftBlock());
+    game.play();
+    game.view.events.clear();
+    game.view.winGoesOn = playOn;
+    QSet<QPoint> openAtTheWin;
+    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(Opened); };
+
+    game.press(LeftButton, 7, 7);
+    QCOMPARE(game.view.count("win"), 1);
+    QCOMPARE(int(openAtTheWin.size()), 54);
+    QCOMPARE(int(game.state().OpenCount), 54);
+    const qsizetype win = game.view.events.indexOf("win");
+    QCOMPARE(game.view.events[win - 1], QString("stop clock"));
+    QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
+    QVERIFY(game.view.events[win - 3] != QString("open 167 207 ' 0' #000000")); // not the pressed cell
+    QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
+    QVERIFY(!game.view.clockRunning);
+    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(game.view.beeps, 0);
+    QCOMPARE(int(game.cellsIn(Closed).size()), 10); // the mines stay closed
+
+    if (playOn) { // the field still answers: a mine left closed loses
+        game.press(LeftButton, 0, 0);
+        QCOMPARE(game.view.count("loss"), 1);
+        QCOMPARE(game.view.beeps, 2);
+        QCOMPARE(game.view.count("win"), 1);
+    }
+}
+
+void TestMinefield::countsSevenAndEightReadOnGrey_data()
+{
+    QTest::addColumn<QList<QPoint>>("mines");
+    QTest::addColumn<bool>("flagTakenAwayFirst");
+    QTest::addColumn<QString>("text");
+    const QList<QPoint> seven{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}};
+    const QList<QPoint> rest{{7, 7}, {6, 7}, {7, 6}};
+    QTest::newRow("7") << seven + rest << false << " 7";
+    QTest::newRow("7 right after a flag was taken away") << seven + rest << true << " 7";
+    QTest::newRow("8") << seven + QList<QPoint>{{2, 2}, {7, 7}, {6, 7}} << false << " 8";
+}
+
+void TestMinefield::countsSevenAndEightReadOnGrey()
+{
+    QFETCH(QList<QPoint>, mines);
+    QFETCH(bool, flagTakenAwayFirst);
+    QFETCH(QString, text);
+    Game game(mines);
+    if (flagTakenAwayFirst) {
+        game.press(RightButton, 5, 5);
+        game.press(RightButton, 5, 5);
+    }
+    game.press(LeftButton, 1, 1);
+    const QStringList parts = game.view.events.last(2).first().split('\'');
+    QCOMPARE(parts.value(1), text);
+    const QRgb colour = QColor(parts.value(2).trimmed()).rgb();
+    const double face = luminance(colour::Face);
+    QVERIFY2((face + 0.05) / (luminance(colour) + 0.05) >= 4.5, qPrintable(QColor(colour).name()));
+    for (int value = 0; value <= 8; ++value)
+        if (QStringLiteral(" %1").arg(value) != text)
+            QVERIFY(Minefield::valueColour(value) != colour);
+}
+
+void TestMinefield::clockCountsAndStandsAtTheTop()
+{
+    Game game;
+    game.field.TimerTick();
+    QCOMPARE(game.view.secondsText, QString(" 1"));
+    for (int tick = 1; tick < 32767 + 5; ++tick)
+        game.field.TimerTick();
+    QCOMPARE(int(game.state().Seconds), 32767);
+    QCOMPARE(game.view.secondsText, QString(" 32767"));
+}
+
+void TestMinefield::commandsResetWhatTheyShould()
+{
+    Game game(columnWall());
+    game.play();
+    game.field.TimerTick();
+    game.field.TimerTick();
+    game.press(LeftButton, 3, 0); // lost, clock stopped at 2
+    game.view.events.clear();
+
+    game.random.append(game.fixture);
+    game.field.OpenCountClick();
+    QCOMPARE(game.view.events.first(), QString("clear"));
+    QCOMPARE(game.view.count("Label4"), 0); // the time label keeps " 2"
+    QCOMPARE(game.view.secondsText, QString(" 2"));
+    QCOMPARE(int(game.state().Seconds), 0);
+    QCOMPARE(game.view.openCountText, QString(" 0"));
+    QCOMPARE(int(game.state().GameOver), 1);
+    QCOMPARE(game.view.count("hide picture") + game.view.count("start clock"), 0);
+
+    game.view.events.clear();
+    game.random.append(game.fixture);
+    game.field.SecondsClick();
+    QCOMPARE(game.view.events.last(), QString("Label4 ' 0'"));
+    QCOMPARE(int(game.state().GameOver), 1);
+    game.press(LeftButton, 0, 0);
+    QCOMPARE(int(game.state().OpenCount), 0); // still locked
+
+    game.play();
+    game.field.TimerTick();
+    game.view.events.clear();
+    game.field.ChooseLevel(Level::Pratice);
+    QCOMPARE(int(game.state().Seconds), 1);
+    QCOMPARE(game.view.count("Label4") + game.view.count("start clock") + game.view.count("stop clock"), 0);
+    QCOMPARE(game.view.events.mid(0, 2), QStringList({"hide picture", "clear"}));
+    QCOMPARE(game.view.raisedCells, 5 * 64 + 256);
+}
+
+QTEST_GUILESS_MAIN(TestMinefield)
+#include "tst_minefield.moc"
