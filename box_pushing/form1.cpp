@@ -288,7 +288,8 @@ void Form1::LoadLevel(qint16 level)
 {
     setCaption(level);
     const std::optional<QStringList> lines = levelFile.readLines();
-    if (lines && rules.LoadLevel(level, *lines) == LoadResult::Loaded) {
+    // A file that cannot be read holds no level: the board stays, as for a level that is missing.
+    if (rules.LoadLevel(level, lines.value_or(QStringList())) == LoadResult::Loaded) {
         for (int index = 0; index < CellCount; ++index)
             drawCell(index);
         setGoalLabel();
@@ -341,6 +342,8 @@ void Form1::showOutcome(const Outcome &outcome)
 
 void Form1::directionCommand(Direction movedir)
 {
+    if (!rules.hasLevel()) // map.dat could not be read: there is nothing to move yet
+        return;
     showOutcome(rules.move(movedir));
     CheckLevelDone();
 }

@@ -94,6 +94,8 @@ public:
     // Takes back the latest move of the level, pulling back a box it pushed.
     Outcome UndoLastMove();
 
+    // False until a level has been read: a board that was never loaded has nothing to play.
+    bool hasLevel() const { return levelOnBoard; }
     bool allGoalsCovered() const { return fields.CoveredCount == fields.GoalCount; }
     // After the congratulation the covered count starts again from 0 (the label keeps its text).
     void clearCoveredCount() { fields.CoveredCount = 0; }
