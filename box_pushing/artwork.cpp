@@ -269,7 +269,7 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
     const QRectF shown = pressed ? pad.translated(1, 1) : pad;
     painter.drawRoundedRect(shown, 10, 10);
     QFont font = common::designFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
-    font.setPixelSize(qRound(area.height() * 0.32));
+    font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (words.size() + 1.2))));
     painter.setFont(font);
     painter.setPen(QColor(10, 40, 100));
     painter.drawText(shown, Qt::AlignCenter, words);

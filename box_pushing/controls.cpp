@@ -95,6 +95,7 @@ Line::Line(QWidget *parent, QPoint from, QPoint to, int width, const QColor &col
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing); // a gentle slope, without a step in the middle
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
     const QPointF half(width / 2.0, width / 2.0);
     painter.drawLine(QPointF(from) + half, QPointF(to) + half);

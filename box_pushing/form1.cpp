@@ -106,6 +106,19 @@ int levelFromAnswer(const QString &answer)
     return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
 }
 
+// The counters keep the design's 9-point LCD face while the text fits; longer counts (a hundred steps
+// and more) shrink the face rather than lose digits at the label's edges.
+void showCounter(QLabel *label, const QString &text)
+{
+    QFont font = label->font();
+    font.setPointSizeF(9);
+    const int room = label->contentsRect().width() - 2;
+    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
+}
+
 } // namespace
 
 Form1::Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent)
@@ -267,13 +280,13 @@ void Form1::setCaption(qint16 level)
 void Form1::setGoalLabel()
 {
     const State &state = rules.state();
-    GoalLabel->setText(common::paddedNumber(state.CoveredCount) + QLatin1Char('/') +
-                       common::paddedNumber(state.GoalCount));
+    showCounter(GoalLabel, common::paddedNumber(state.CoveredCount) + QLatin1Char('/') +
+                               common::paddedNumber(state.GoalCount));
 }
 
 void Form1::setStepLabel()
 {
-    StepLabel->setText(common::paddedNumber(rules.state().StepCount));
+    showCounter(StepLabel, common::paddedNumber(rules.state().StepCount));
 }
 
 void Form1::drawCell(int index)

@@ -683,6 +683,14 @@ void TestForm1::allNineLevelsCanBePlayedThrough()
     const std::optional<QStringList> lines = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).readLines();
     QVERIFY(lines);
     Window w;
+    QStringList cramped; // step counts that would not fit their label
+    QString longest;
+    w.dialogs.whileMessageShown = [&](const ShownMessage &) {
+        QLabel *steps = w.label("StepLabel");
+        if (QFontMetrics(steps->font()).horizontalAdvance(steps->text()) > steps->contentsRect().width())
+            cramped << steps->text();
+        longest = qMax(longest, steps->text().rightJustified(5));
+    };
     for (int number = FirstLevel; number <= LastLevel; ++number) {
         QCOMPARE(w.level(), number);
         QStringList rows;
@@ -698,6 +706,8 @@ void TestForm1::allNineLevelsCanBePlayedThrough()
         QVERIFY(before != w.form.windowTitle() || number == LastLevel);
     }
     QCOMPARE(w.dialogs.messages.last().text, LastLevelText);
+    QCOMPARE(cramped, QStringList());
+    QCOMPARE(longest.trimmed().size(), 3); // a level of more than a hundred moves was among them
     QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 9關)"));
 }
 
