@@ -60,6 +60,34 @@ void PictureButton::paintEvent(QPaintEvent *)
     }
 }
 
+void LcdLabel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event); // the border
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF metrics(font());
+    const QRectF room = contentsRect();
+    qreal x = room.center().x() - metrics.horizontalAdvance(text()) / 2;
+    const qreal baseline = room.center().y() + metrics.capHeight() / 2;
+    for (const QChar character : text()) {
+        const qreal advance = metrics.horizontalAdvance(character);
+        if (character == u'/') {
+            const qreal slant = metrics.capHeight() * 0.3;
+            painter.save();
+            painter.setPen(
+                QPen(painter.pen().color(), qMax(1.0, metrics.capHeight() / 7), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(x + advance / 2 - slant, baseline),
+                             QPointF(x + advance / 2 + slant, baseline - metrics.capHeight()));
+            painter.restore();
+        } else {
+            painter.drawText(QPointF(x, baseline), QString(character));
+        }
+        x += advance;
+    }
+}
+
 Shape::Shape(QWidget *parent, Kind kind, const QColor &color, int borderWidth)
     : QWidget(parent), kind(kind), color(color), borderWidth(borderWidth)
 {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
@@ -47,6 +48,18 @@ protected:
 
 private:
     Painter paintPicture;
+};
+
+// A counter in an LCD face. The face's own "/" is a short tick, so the slash between the covered and the
+// total goals is drawn as a segment across the whole digit height.
+class LcdLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A filled circle (`Shape2`) or an open rectangle (`Shape1`); clicks pass through to what lies below.

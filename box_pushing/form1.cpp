@@ -221,7 +221,7 @@ void Form1::buildPad(QWidget *client)
 void Form1::buildCounters(QWidget *client)
 {
     const auto counter = [client](const char *name, const QString &text, const QColor &color, QRect where) {
-        auto *label = new QLabel(text, client);
+        auto *label = new LcdLabel(text, client);
         label->setObjectName(QLatin1String(name));
         label->setGeometry(where);
         label->setAlignment(Qt::AlignCenter);
