@@ -8,10 +8,7 @@
 
 namespace kellisto {
 
-TileImage::TileImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TileImage::TileImage(QWidget *parent) : QWidget(parent) {}
 
 void TileImage::setPicture(Picture picture)
 {

@@ -34,14 +34,14 @@ public:
 
     const Puzzle &puzzle() const { return rules; }
 
-    // The key table of the arrow buttons, in Windows key codes.
-    void HandleKey(int keycode);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The key table of the arrow buttons, in Windows key codes.
+    void HandleKey(int keycode);
+
     void buildBoard(QWidget *client);
     void buildPad(QWidget *client);
     void buildCounters(QWidget *client);
