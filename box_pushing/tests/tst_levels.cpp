@@ -35,7 +35,8 @@ int countOf(const QStringList &rows, const QString &characters)
     return count;
 }
 
-// Whether every cell the cart can walk to, through boxes and goals alike, is walled in.
+// Whether every cell the cart can walk to, through boxes and goals alike, is walled in, with every box
+// and goal among those cells.
 bool enclosed(const QStringList &rows, QString *leak)
 {
     const int start = int(rows.join(QString()).indexOf(u'4'));
@@ -56,6 +57,12 @@ bool enclosed(const QStringList &rows, QString *leak)
                 seen[next] = true;
                 stack << next;
             }
+        }
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (QStringLiteral("236").contains(rows[cell / Columns][cell % Columns]) && !seen[cell]) {
+            *leak = QStringLiteral("unreachable column %1, row %2").arg(cell % Columns).arg(cell / Columns);
+            return false;
         }
     }
     return true;
