@@ -1,0 +1,31 @@
+// The game's pictures, drawn with QPainter in logical pixels so they stay sharp at any scale factor:
+// the nine tiles, the arrow and word buttons, and the window icon.
+#pragma once
+
+#include "puzzle.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace kellisto {
+
+// Paints one tile picture (cart, floor, goal, crate, crate on goal, bricks) filling `area`.
+void paintTile(QPainter &painter, Picture picture, const QRectF &area);
+
+// The tile drawn once for a size and device pixel ratio and kept for later paints.
+QPixmap tilePixmap(Picture picture, QSize size, qreal devicePixelRatio);
+
+// An arrow button's picture: a light-blue arrow on magenta, pressed a red arrow on green.
+void paintArrow(QPainter &painter, Direction direction, bool pressed, const QRectF &area);
+
+// A word button's picture: the words on a rounded light-blue pad.
+void paintWordPad(QPainter &painter, const QString &words, bool pressed, const QRectF &area);
+
+// A crate on its goal beside the cart, at 16, 32 and 48 pixels.
+QIcon gameIcon();
+
+} // namespace kellisto

@@ -1,0 +1,21 @@
+// The box-pushing puzzle: push every box onto a goal, nine levels from map.dat.
+#include "form1.h"
+
+#include "common/dialogs.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutes();
+    common::AppEnding ending;
+    common::WidgetDialogs dialogs;
+    kellisto::Form1 window(ending, dialogs, kellisto::LevelFile::standard());
+    if (ending.isEnding())
+        return 0;
+    window.show();
+    return app.exec();
+}
