@@ -9,6 +9,7 @@
 #include "minepicture.h"
 
 #include "common/fonts.h"
+#include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
@@ -204,12 +205,9 @@ void TestForm1::openCountIsEmptyUntilTheFirstField()
 void TestForm1::everyControlHasAnAccessibleName()
 {
     Window w;
-    for (const char *name : {"client", "Command1", "Label1", "Label2", "Label3", "Label4", "Picture1"}) {
-        QWidget *widget = w.form.findChild<QWidget *>(name);
-        QVERIFY2(widget, name);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(face && !face->text(QAccessible::Name).trimmed().isEmpty(), name);
-    }
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.form.centralWidget())->text(QAccessible::Name),
+             QString("雷區"));
 }
 
 void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()

@@ -7,6 +7,7 @@
 #include "solver.h"
 
 #include "common/fonts.h"
+#include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -665,11 +666,7 @@ void TestForm1::dialogsShowTheirTextsModally()
 void TestForm1::everyControlHasAnAccessibleName()
 {
     Window w;
-    for (QWidget *control : w.form.centralWidget()->findChildren<QWidget *>()) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(accessible);
-        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-    }
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
     auto name = [&](int column, int row) {
         return QAccessible::queryAccessibleInterface(w.cell(column, row))->text(QAccessible::Name);
     };

@@ -5,6 +5,7 @@
 #include "form1.h"
 
 #include "common/fonts.h"
+#include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
 #include "common/testing/testending.h"
 
@@ -236,11 +237,7 @@ void TestForm1::exitEndsTheProgramMidGame()
 void TestForm1::everyControlHasAnAccessibleName()
 {
     Window w;
-    for (QWidget *control : w.form.centralWidget()->findChildren<QWidget *>()) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(accessible);
-        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-    }
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
     w.play({4});
     QVERIFY(QAccessible::queryAccessibleInterface(w.chess(4))->text(QAccessible::Name).endsWith("O"));
 }
