@@ -1,5 +1,4 @@
-// Clocks for tests: one a test moves by hand, one that moves by itself a little at every reading so
-// that a timed wait ends after a few turns of the event loop without real time passing.
+// A clock for tests that only moves when the test moves it, from outside a wait or from inside one.
 #pragma once
 
 #include "common/clock.h"
@@ -13,17 +12,6 @@ public:
 
 private:
     double now = 0.0;
-};
-
-class SteppingClock final : public Clock {
-public:
-    explicit SteppingClock(double step) : step(step) {}
-    double seconds() const override { return now += step; }
-    int readings() const { return static_cast<int>(now / step + 0.5); }
-
-private:
-    double step;
-    mutable double now = 0.0;
 };
 
 } // namespace common::testing

@@ -3,8 +3,7 @@
 
 namespace common::testing {
 
-ScriptedRandom::ScriptedRandom(QList<double> script, quint64 seed)
-    : script(std::move(script)), fallbackSeed(seed), fallback(seed)
+ScriptedRandom::ScriptedRandom(QList<double> script, quint64 seed) : script(std::move(script)), fallback(seed)
 {
 }
 

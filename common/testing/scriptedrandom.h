@@ -18,11 +18,9 @@ public:
     void append(const QList<double> &values) { script += values; }
     int drawCount() const { return draws; }
     int reseedCount() const { return reseeds; }
-    quint64 seed() const { return fallbackSeed; }
 
 private:
     QList<double> script;
-    quint64 fallbackSeed;
     std::mt19937_64 fallback;
     int draws = 0;
     int reseeds = 0;
