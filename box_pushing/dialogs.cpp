@@ -7,6 +7,7 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "common/wrappedlabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -43,10 +44,11 @@ void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, c
     dialog->setGeometry(client);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &where,
-                  const QFont &font, const QColor &color = Qt::black)
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &where,
+                 const QFont &font, const QColor &color = Qt::black)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(where);
     label->setFont(font);
@@ -82,12 +84,11 @@ Rule::Rule(QWidget *parent) : QDialog(parent)
 
     const QFont system = designFont(QStringLiteral("System"), 12, true, ChineseBig5Charset);
     const QColor blue(0, 0, 192);
-    QLabel *goal = makeLabel(frame, "Label2",
-                             QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
-                                            "則推車無法再前進;不可同時推動兩個箱子."),
-                             place(216, 276, 3828, 1416),
-                             designFont(QStringLiteral("細明體"), 12, false, ChineseBig5Charset));
-    goal->setWordWrap(true);
+    makeLabel<common::WrappedLabel>(frame, "Label2",
+                                    QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
+                                                   "則推車無法再前進;不可同時推動兩個箱子."),
+                                    place(216, 276, 3828, 1416),
+                                    designFont(QStringLiteral("細明體"), 12, false, ChineseBig5Charset));
     for (QLabel *label :
          {makeLabel(frame, "Label1", QStringLiteral("按鍵："), place(300, 2160, 4068, 288), system, blue),
           makeLabel(frame, "Label3", QStringLiteral("利用數字盤的8,2,4,6 可上下左右移動,"),

@@ -6,6 +6,7 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "common/wrappedlabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,10 +37,11 @@ QFrame *makeFrame(QWidget *parent, const QRect &place)
     return frame;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
-                  const QFont &font)
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                 const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(font);
@@ -66,9 +68,8 @@ Content::Content(QWidget *parent) : QDialog(parent)
     const QFont font = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
 
     QFrame *frame = makeFrame(this, twipsRect(240, 120, 3252, 1932));
-    QLabel *text =
-        makeLabel(frame, QStringLiteral("Label1"), helpText(), twipsRect(240, 240, 2892, 1452), font);
-    text->setWordWrap(true);
+    makeLabel<common::WrappedLabel>(frame, QStringLiteral("Label1"), helpText(),
+                                    twipsRect(240, 240, 2892, 1452), font);
     makeOk(this, QStringLiteral("確定"), twipsRect(2520, 2160, 852, 372), font);
 }
 

@@ -1,0 +1,72 @@
+// A wrapped paragraph in the Ming face keeps its lines apart: on the rendered label every line's ink
+// is separated from the next by blank rows, and the label's text stays the plain paragraph.
+#include "common/fonts.h"
+#include "common/wrappedlabel.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <climits>
+
+using namespace common;
+
+namespace {
+
+struct Ink {
+    int bands = 0;              // runs of pixel rows that hold dark ink
+    int narrowestGap = INT_MAX; // fewest blank rows between two runs
+};
+
+Ink inkOf(const QImage &image)
+{
+    Ink ink;
+    int blankRows = -1; // none counted before the first band
+    for (int y = 0; y < image.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 128;
+        if (dark && blankRows != 0) {
+            if (ink.bands > 0)
+                ink.narrowestGap = qMin(ink.narrowestGap, blankRows);
+            ++ink.bands;
+        }
+        if (dark)
+            blankRows = 0;
+        else if (blankRows >= 0)
+            ++blankRows;
+    }
+    return ink;
+}
+
+} // namespace
+
+class TestWrappedLabel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void linesStandApart();
+};
+
+void TestWrappedLabel::linesStandApart()
+{
+    const QString paragraph = QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
+                                             "則推車無法再前進;不可同時推動兩個箱子.");
+    WrappedLabel label(paragraph);
+    label.setFont(designFont(QStringLiteral("細明體"), 12));
+    label.setPalette(QPalette(Qt::white));
+    label.setAutoFillBackground(true);
+    label.resize(320, 120);
+
+    QCOMPARE(label.text(), paragraph);
+    QVERIFY(label.linePitch() >= QFontMetricsF(label.font()).height() * 1.2 - 0.01);
+    const QImage image = label.grab().toImage();
+    const int lines = int(QFontMetricsF(label.font()).horizontalAdvance(paragraph) / 320) + 1;
+    const Ink ink = inkOf(image);
+    QCOMPARE(ink.bands, lines);
+    const double fontHeight = QFontMetricsF(label.font()).height();
+    QVERIFY2(ink.narrowestGap >= fontHeight * 0.2, qPrintable(QString::number(ink.narrowestGap)));
+}
+
+QTEST_MAIN(TestWrappedLabel)
+#include "tst_wrappedlabel.moc"

@@ -1,0 +1,43 @@
+// Lays the paragraph out line by line at a pitch of 1.2 times the font's height.
+#include "wrappedlabel.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace common {
+
+WrappedLabel::WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+qreal WrappedLabel::linePitch() const
+{
+    return QFontMetricsF(font()).height() * 1.2;
+}
+
+void WrappedLabel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event); // the border, if any
+    const QRect room = contentsRect();
+    QTextLayout layout(text(), font());
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, top));
+        top += linePitch();
+    }
+    layout.endLayout();
+
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, room.topLeft());
+}
+
+} // namespace common
