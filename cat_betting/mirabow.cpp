@@ -12,9 +12,11 @@
 #include "common/twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 using common::ChineseBig5Charset;
 using common::designFont;
@@ -62,11 +64,25 @@ Mirabow::Mirabow(common::Dialogs &dialogs, common::RandomSource &random, const c
     buildTrack(); // first, so that the cats run over the lines
     buildTable();
     buildButtons();
-    // The client area opens where it was placed, not centred.
-    setGeometry(QRect(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
-                      common::twipsSize(8475, 5640)));
+    placeOnScreen();
 
     race.Load();
+}
+
+void Mirabow::placeOnScreen()
+{
+    // The client area opens where it was placed, not centred; on a screen too small for that place
+    // (a high scale factor on a small desktop) it moves up and left just enough to be seen whole.
+    QRect place(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
+                common::twipsSize(8475, 5640));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        place.moveRight(qMin(place.right(), available.right()));
+        place.moveBottom(qMin(place.bottom(), available.bottom()));
+        place.moveLeft(qMax(place.left(), available.left()));
+        place.moveTop(qMax(place.top(), available.top()));
+    }
+    setGeometry(place);
 }
 
 void Mirabow::buildTrack()
@@ -144,6 +160,7 @@ void Mirabow::buildTable()
                          twipsRect(840, 360, 1455, 375), false);
     Label1[4] = addLabel(QStringLiteral("Label1(4)"), QStringLiteral("的賭資喔！"), romanticFont(14.25),
                          twipsRect(3360, 360, 1815, 375), false);
+    sum->raise(); // the headings beside it overlap its border by a pixel
 }
 
 void Mirabow::buildButtons()

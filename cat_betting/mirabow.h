@@ -38,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void placeOnScreen();
     void buildTrack();
     void buildTable();
     void buildButtons();
