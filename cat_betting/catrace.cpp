@@ -14,12 +14,12 @@ using common::MessageIcon;
 
 namespace mirabow {
 
-namespace {
-
-const QString CatNames[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
-                                    QStringLiteral("三號貓"), QStringLiteral("四號貓")};
-
-} // namespace
+QString catName(int k)
+{
+    static const QString names[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
+                                            QStringLiteral("三號貓"), QStringLiteral("四號貓")};
+    return names[qBound(0, k, CatCount - 1)];
+}
 
 QString captionNumber(double value)
 {
@@ -121,7 +121,7 @@ void CatRace::startClick()
     const double payout = number(Caption::Money, k) * (number(Caption::Rate, k) + 1);
     if (!view.pause(ResultWait))
         return;
-    if (!view.message(QStringLiteral("冠軍貓是") + CatNames[k], QStringLiteral("冠軍貓出現啦！"),
+    if (!view.message(QStringLiteral("冠軍貓是") + catName(k), QStringLiteral("冠軍貓出現啦！"),
                       MessageIcon::Exclamation, MessageButtons::Ok))
         return;
     setNumber(Caption::Sum, 0, number(Caption::Sum) + payout);

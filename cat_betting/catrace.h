@@ -58,6 +58,9 @@ public:
     virtual void endProgram() = 0;
 };
 
+// What the player calls cat k: "一號貓" for cat 0 to "四號貓" for cat 3.
+QString catName(int k);
+
 // Shortest plain decimal text of a number: "1900", "0", "3"; fractions only where there are some.
 QString captionNumber(double value);
 
@@ -76,7 +79,6 @@ public:
 
     // pose(k + 1) of the design: non-zero means the cat's next step shows its leap pose.
     qint16 pose(int k) const { return poses[k + 1]; }
-    bool isRacing() const { return racing; }
 
 private:
     enum class QuitResult { Stayed, Ended };

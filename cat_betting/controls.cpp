@@ -13,7 +13,7 @@ CatBox::CatBox(QWidget *parent, int k, Pose pose, int left, int top, int width, 
     : QWidget(parent), k(k), pose(pose), left(left), top(top), width(width), height(height)
 {
     setGeometry(common::twipsRect(left, top, width, height));
-    // The box's background is the window colour; the picture itself is drawn on white.
+    // White, as the pictures and the table are: a dark desktop theme must not frame a cat in black.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
@@ -35,7 +35,7 @@ void CatBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPoint(0, 0), picture);
 }
 
-LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent), fromTwips(from), toTwips(to)
+LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent), fromTwips(from)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint start(twipsToPixels(from.x()), twipsToPixels(from.y()));

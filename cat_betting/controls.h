@@ -42,15 +42,12 @@ public:
     LineShape(QWidget *parent, QPoint from, QPoint to);
 
     int x1() const { return fromTwips.x(); }
-    QPoint fromPoint() const { return fromTwips; }
-    QPoint toPoint() const { return toTwips; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPoint fromTwips;
-    QPoint toTwips;
     QPoint from; // pixels, inside the widget
     QPoint to;
 };

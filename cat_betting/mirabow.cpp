@@ -26,9 +26,6 @@ namespace mirabow {
 
 namespace {
 
-const QString CatNames[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
-                                    QStringLiteral("三號貓"), QStringLiteral("四號貓")};
-
 int laneTop(int k)
 {
     return 1320 + 720 * k;
@@ -109,7 +106,7 @@ void Mirabow::buildTrack()
         cat[box] = new CatBox(this, k, pose, 480, laneTop(k), 615, 495);
         cat[box]->setObjectName(QStringLiteral("cat(%1)").arg(box));
         cat[box]->setAccessibleName(
-            CatNames[k] + (pose == Pose::Leap ? QStringLiteral("（躍起）") : QStringLiteral("（落地）")));
+            catName(k) + (pose == Pose::Leap ? QStringLiteral("（躍起）") : QStringLiteral("（落地）")));
     }
 }
 
@@ -136,10 +133,10 @@ void Mirabow::buildTable()
     for (int k = 0; k < CatCount; ++k) {
         rate[k] = addLabel(QStringLiteral("rate(%1)").arg(k), QString(), numberFont,
                            twipsRect(5520, laneTop(k), 495, 495), true);
-        rate[k]->setAccessibleName(CatNames[k] + QStringLiteral("的賠率"));
+        rate[k]->setAccessibleName(catName(k) + QStringLiteral("的賠率"));
         money[k] = addLabel(QStringLiteral("money(%1)").arg(k), QStringLiteral("0"), numberFont,
                             twipsRect(7080, laneTop(k), 975, 495), true);
-        money[k]->setAccessibleName(CatNames[k] + QStringLiteral("的下注金額"));
+        money[k]->setAccessibleName(catName(k) + QStringLiteral("的下注金額"));
     }
     sum = addLabel(QStringLiteral("sum"), QStringLiteral("2000"), designFont(QStringLiteral("Arial"), 14.25),
                    twipsRect(2280, 360, 1095, 375), true);
@@ -168,7 +165,7 @@ void Mirabow::buildButtons()
     const QFont betFont = designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset);
     std::array<QPushButton **, CatCount> bets{&c1, &c2, &c3, &c4};
     for (int k = 0; k < CatCount; ++k) {
-        auto *button = new QPushButton(CatNames[k], this);
+        auto *button = new QPushButton(catName(k), this);
         button->setObjectName(QStringLiteral("c%1").arg(k + 1));
         button->setFont(betFont);
         button->setGeometry(twipsRect(6120, laneTop(k), 735, 495));
