@@ -130,7 +130,8 @@ void paintFace(QPainter &painter, int size)
 {
     painter.fillRect(QRect(0, 0, size, size), Qt::black);
     painter.scale(size / 32.0, size / 32.0);
-    painter.setRenderHint(QPainter::Antialiasing, size > 16);
+    // No smoothing: the face keeps to three of the sixteen standard colours.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawPolygon(QPolygonF({QPointF(3, 15), QPointF(5, 2), QPointF(13, 8)}));

@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "controls.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace mirabow;
@@ -124,6 +125,11 @@ void TestArtwork::iconIsAWhiteFaceWithARedMouthOnBlack()
     QCOMPARE(face.pixelColor(7, 22), QColor(Qt::white));  // a cheek
     QCOMPARE(face.pixelColor(16, 23), QColor(255, 0, 0)); // inside the mouth
     QCOMPARE(face.pixelColor(11, 14), QColor(Qt::black)); // an eye
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(face.pixel(x, y) | 0xff000000);
+    QCOMPARE(colours, QSet<QRgb>({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0)}));
 }
 
 QTEST_MAIN(TestArtwork)
