@@ -66,19 +66,24 @@ Mirabow::Mirabow(common::Dialogs &dialogs, common::RandomSource &random, const c
     race.Load();
 }
 
+QRect keptOnScreen(QRect place, const QRect &available)
+{
+    place.moveRight(qMin(place.right(), available.right()));
+    place.moveBottom(qMin(place.bottom(), available.bottom()));
+    place.moveLeft(
+        qMax(place.left(), available.left())); // a window larger than the screen shows its top left
+    place.moveTop(qMax(place.top(), available.top()));
+    return place;
+}
+
 void Mirabow::placeOnScreen()
 {
     // The client area opens where it was placed, not centred; on a screen too small for that place
     // (a high scale factor on a small desktop) it moves up and left just enough to be seen whole.
     QRect place(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
                 common::twipsSize(8475, 5640));
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        place.moveRight(qMin(place.right(), available.right()));
-        place.moveBottom(qMin(place.bottom(), available.bottom()));
-        place.moveLeft(qMax(place.left(), available.left()));
-        place.moveTop(qMax(place.top(), available.top()));
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        place = keptOnScreen(place, screen->availableGeometry());
     setGeometry(place);
 }
 
