@@ -41,14 +41,14 @@ Figure figureFor(Pose pose)
         figure.legs = {Limb{{10, 18}, {3, 23}}, Limb{{23, 17}, {33, 19}}, Limb{{12, 19}, {4.5, 26}},
                        Limb{{24, 18}, {34.5, 23}}};
     } else {
-        // Crouched on landing: legs gathered under a rounder body, tail curled up.
+        // Crouched on landing: all four legs gathered under a rounder body, tail curled up.
         figure.tail.moveTo(8, 20);
         figure.tail.cubicTo(3, 18, 2, 12, 5, 8);
         figure.body = QRectF(7, 15, 19, 11);
         figure.bodyTilt = 0;
         figure.head = QPointF(27, 15.5);
-        figure.legs = {Limb{{11, 24}, {9, 30.5}}, Limb{{21, 24}, {22, 30.5}}, Limb{{14, 25}, {13.5, 30.5}},
-                       Limb{{24, 24}, {26, 30.5}}};
+        figure.legs = {Limb{{10, 23}, {12.5, 29.8}}, Limb{{22, 23}, {20.5, 29.8}},
+                       Limb{{12.5, 24}, {15, 29.8}}, Limb{{24.5, 23}, {23, 29.8}}};
     }
     return figure;
 }
