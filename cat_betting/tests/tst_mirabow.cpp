@@ -2,7 +2,7 @@
 // races scripted to a known winner with the payout, the messages and the reset; the finish test; the
 // quit verdict; and the nested race loop: stop during a race, the close button during a wait or a
 // message box, the window destroyed mid-race, clicks that must not start anything inside a race, and
-// what a race costs in CPU on the real clock.
+// what a race costs in CPU on the real clock while the window keeps painting.
 #include "catrace.h"
 #include "controls.h"
 #include "mirabow.h"
@@ -141,6 +141,19 @@ struct Table {
         QPushButton *target = button(name);
         QMetaObject::invokeMethod(
             target, [target] { QTest::mouseClick(target, Qt::LeftButton); }, Qt::QueuedConnection);
+    }
+};
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
     }
 };
 
@@ -872,6 +885,9 @@ void TestMirabow::raceSleepsRatherThanSpins()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton *>("c1"), Qt::LeftButton);
+    PaintCounter painted;
+    for (CatBox *box : form.findChildren<CatBox *>())
+        box->installEventFilter(&painted);
 
     QElapsedTimer wall;
     const std::clock_t cpuBefore = std::clock();
@@ -886,7 +902,9 @@ void TestMirabow::raceSleepsRatherThanSpins()
     QVERIFY2(wallSeconds > 53 * 0.01 + 0.3, qPrintable(QString::number(wallSeconds)));
     QVERIFY2(cpuSeconds < wallSeconds / 10,
              qPrintable(QStringLiteral("CPU %1 s of %2 s").arg(cpuSeconds).arg(wallSeconds)));
-    qInfo("race: wall %.3f s, CPU %.3f s", wallSeconds, cpuSeconds);
+    // The window stayed live: the cats were painted as they ran, not only at the end.
+    QVERIFY2(painted.paints > 53, qPrintable(QString::number(painted.paints)));
+    qInfo("race: wall %.3f s, CPU %.3f s, %d paints of the cats", wallSeconds, cpuSeconds, painted.paints);
 }
 
 void TestMirabow::windowKeepsItsPlaceUnlessTheScreenIsTooSmall_data()
