@@ -1,0 +1,25 @@
+// The game's pictures, drawn with QPainter: the eight cat pictures (four pastel cats, each in a leap
+// pose and a landing pose) and the window icon, a white cat's face with a red open mouth on black.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace mirabow {
+
+// Every cat picture is 36 by 32 pixels at a scale factor of 1.
+inline constexpr QSize CatPictureSize(36, 32);
+
+enum class Pose { Leap, Landing };
+
+// Cat 0 light blue, 1 light orange, 2 light green, 3 light yellow.
+QColor catColour(int k);
+
+// Cat k's picture on white, at `devicePixelRatio` times its pixels so it stays sharp when scaled.
+QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio);
+
+QIcon catFaceIcon();
+
+} // namespace mirabow

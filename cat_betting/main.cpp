@@ -1,0 +1,23 @@
+// The cat race to bet on.
+#include "mirabow.h"
+
+#include "common/clock.h"
+#include "common/dialogs.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/randomsource.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installFontSubstitutes();
+    common::AppEnding ending;
+    common::WidgetDialogs dialogs;
+    common::SystemRandom random;
+    common::SteadyClock clock;
+    mirabow::Mirabow window(dialogs, random, clock, ending);
+    window.show();
+    return app.exec();
+}
