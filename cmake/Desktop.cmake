@@ -5,8 +5,8 @@
 #
 # Everything a desktop needs to offer one game in its menu: the desktop entry and AppStream metainfo,
 # made from the game's own templates desktop/<id>.desktop.in and desktop/<id>.metainfo.xml.in, the icons
-# at every hicolor size, drawn at build time by a small tool that links the game's icon source, and the
-# install rules for all of them and for the program. The window is matched to its entry by the id, which
+# at every hicolor size, drawn at build time by a small tool that links the game's icon source, a short
+# manual page, and the install rules for all of them and for the program. The window is matched to its entry by the id, which
 # is also set as the program's desktop file name. Each call adds the game to games.tsv in the build
 # folder, the one list of games the scripts and the desktop tests read.
 include_guard(GLOBAL)
@@ -82,6 +82,16 @@ function(add_game_desktop_files)
         COMMENT "Drawing the desktop icons of ${GAME_TARGET}"
         VERBATIM)
     add_custom_target(${GAME_TARGET}_icons ALL DEPENDS ${icons})
+
+    # The manual page, made from the same values, compressed as Debian wants it.
+    set(manual "${out}/${GAME_TARGET}.6")
+    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/game.6.in" "${manual}" @ONLY)
+    add_custom_command(OUTPUT "${manual}.gz"
+        COMMAND gzip -9n -c "${manual}" > "${manual}.gz"
+        DEPENDS "${manual}"
+        COMMENT "Compressing the manual page of ${GAME_TARGET}")
+    add_custom_target(${GAME_TARGET}_manual ALL DEPENDS "${manual}.gz")
+    install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
     # The program, which tells the desktop its id as soon as its application object exists.
     set(id_source "${out}/${GAME_TARGET}_desktopid.cpp")
