@@ -4,6 +4,7 @@
 
 #include "beeper.h"
 #include "clicklabel.h"
+#include "fieldaccessible.h"
 #include "icon.h"
 #include "minepicture.h"
 
@@ -12,6 +13,7 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
@@ -64,6 +66,9 @@ int designButton(Qt::MouseButton button)
 FieldArea::FieldArea(Form1 &form, const FieldSurface &surface) : QWidget(&form), form(form), surface(surface)
 {
     setObjectName(QStringLiteral("client"));
+    // Before anything asks for this widget's accessible interface, which is then kept.
+    static const bool cellsReadable = (QAccessible::installFactory(fieldAccessible), true);
+    Q_UNUSED(cellsReadable);
     setAccessibleName(QStringLiteral("雷區"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DarkGreen);

@@ -95,6 +95,8 @@ class FieldArea : public QWidget {
 public:
     FieldArea(Form1 &form, const FieldSurface &surface);
 
+    const State &field() const { return form.game().state(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

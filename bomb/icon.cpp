@@ -6,9 +6,7 @@
 
 namespace bomb {
 
-namespace {
-
-QPixmap drawDynamite(int size)
+QPixmap dynamitePixmap(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -44,13 +42,11 @@ QPixmap drawDynamite(int size)
     return pixmap;
 }
 
-} // namespace
-
 QIcon dynamiteIcon()
 {
     QIcon icon;
-    icon.addPixmap(drawDynamite(32));
-    icon.addPixmap(drawDynamite(16));
+    icon.addPixmap(dynamitePixmap(32));
+    icon.addPixmap(dynamitePixmap(16));
     return icon;
 }
 

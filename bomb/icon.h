@@ -3,9 +3,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace bomb {
 
 QIcon dynamiteIcon();
+
+// The same dynamite at any size in pixels, for the window icon and the desktop's icon files alike.
+QPixmap dynamitePixmap(int size);
 
 } // namespace bomb

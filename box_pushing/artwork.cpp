@@ -276,19 +276,22 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
     painter.restore();
 }
 
+QPixmap gameIconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(QColor(0, 0, 192));
+    QPainter painter(&pixmap);
+    const qreal half = size / 2.0;
+    paintTile(painter, BoxOnGoalTile, QRectF(0, size * 0.15, half + 1, size * 0.7));
+    paintTile(painter, CartLeft, QRectF(half - 1, size * 0.15, half + 1, size * 0.7));
+    return pixmap;
+}
+
 QIcon gameIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(QColor(0, 0, 192));
-        QPainter painter(&pixmap);
-        const qreal half = size / 2.0;
-        paintTile(painter, BoxOnGoalTile, QRectF(0, size * 0.15, half + 1, size * 0.7));
-        paintTile(painter, CartLeft, QRectF(half - 1, size * 0.15, half + 1, size * 0.7));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(gameIconPixmap(size));
     return icon;
 }
 

@@ -28,4 +28,7 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
 // A crate on its goal beside the cart, at 16, 32 and 48 pixels.
 QIcon gameIcon();
 
+// The icon's picture at any size in pixels, for the window icon and the desktop's icon files alike.
+QPixmap gameIconPixmap(int size);
+
 } // namespace kellisto

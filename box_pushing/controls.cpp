@@ -3,12 +3,29 @@
 
 #include "artwork.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kellisto {
 
-TileImage::TileImage(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+// A screen reader announces a cell as a picture with its name rather than as an empty filler.
+QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TileImage::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+TileImage::TileImage(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(cellAccessible), true);
+    Q_UNUSED(installed);
+}
 
 void TileImage::setPicture(Picture picture)
 {

@@ -6,6 +6,7 @@
 #include "controls.h"
 
 #include "common/fonts.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/wrappedlabel.h"
 
@@ -29,7 +30,8 @@ QRect place(int left, int top, int width, int height)
 
 const QColor Grey(192, 192, 192);
 
-// The dialog's client area at its place on the screen, grey, with dark text on a light palette.
+// The dialog's client area at its place on the screen (moved onto a screen too small for it), grey, with dark
+// text on a light palette.
 void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, const QRect &client,
                  Qt::WindowFlags flags)
 {
@@ -41,7 +43,7 @@ void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, c
     dialog->setPalette(QPalette(Grey));
     dialog->setAutoFillBackground(true);
     dialog->setFixedSize(client.size());
-    dialog->setGeometry(client);
+    common::placeOnScreen(dialog, client);
 }
 
 template <typename Label = QLabel>

@@ -11,6 +11,7 @@
 #include "common/fonts.h"
 #include "common/keycodes.h"
 #include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 
 #include <QAction>
@@ -141,7 +142,8 @@ Form1::Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFi
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    setGeometry(QRect(QPoint(pixels(1212), pixels(1992) - menuBar()->sizeHint().height()), size()));
+    common::placeOnScreen(this,
+                          QRect(QPoint(pixels(1212), pixels(1992) - menuBar()->sizeHint().height()), size()));
 
     LoadLevel(FirstLevel);
 }

@@ -13,7 +13,12 @@ LevelFile::LevelFile(QStringList candidates) : places(std::move(candidates)) {}
 LevelFile LevelFile::standard()
 {
     const QString name = QStringLiteral("map.dat");
-    return LevelFile({name, QDir(QCoreApplication::applicationDirPath()).filePath(name)});
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    // Installed, the file sits in the game's data folder, whose place relative to the program the build
+    // gives, so any install prefix works.
+    return LevelFile(
+        {name, programDir.filePath(name),
+         QDir::cleanPath(programDir.filePath(QStringLiteral(KELLISTO_DATA_FROM_PROGRAM "/") + name))});
 }
 
 std::optional<QStringList> LevelFile::readLines() const

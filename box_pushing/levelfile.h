@@ -13,8 +13,8 @@ public:
     // The places tried in order; the first that opens is read.
     explicit LevelFile(QStringList candidates);
 
-    // By its bare name in the working directory, then beside the program, so the game also works when
-    // started from elsewhere. Needs the QApplication.
+    // By its bare name in the working directory, then beside the program, then in the installed data
+    // folder, so the game also works when started from elsewhere. Needs the QApplication.
     static LevelFile standard();
 
     // Every line of the file without its line ending, or nothing when no candidate can be opened.

@@ -1,9 +1,15 @@
 # add_game_test(<name> LABEL <game> SOURCES <files...> LIBRARIES <targets...>)
 # One Qt Test executable is one CTest test, run on the offscreen platform with the test doubles linked in.
+# With GAMES_BUILD_TESTS off (the package build) the tests are only built when asked for by name.
+option(GAMES_BUILD_TESTS "Build the tests with everything else" ON)
+
 function(add_game_test name)
     cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
     qt_add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(NOT GAMES_BUILD_TESTS)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -7,9 +7,7 @@
 
 namespace noughts {
 
-namespace {
-
-QPixmap drawPen(int size)
+QPixmap penPixmap(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::black);
@@ -35,13 +33,11 @@ QPixmap drawPen(int size)
     return pixmap;
 }
 
-} // namespace
-
 QIcon penIcon()
 {
     QIcon icon;
-    icon.addPixmap(drawPen(32));
-    icon.addPixmap(drawPen(16));
+    icon.addPixmap(penPixmap(32));
+    icon.addPixmap(penPixmap(16));
     return icon;
 }
 

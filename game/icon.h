@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace noughts {
 
 QIcon penIcon();
+
+// The same pen at any size in pixels, for the window icon and the desktop's icon files alike.
+QPixmap penPixmap(int size);
 
 } // namespace noughts

@@ -94,6 +94,7 @@ private slots:
     void opensWithTheDesignedLayout();
     void openCountIsEmptyUntilTheFirstField();
     void everyControlHasAnAccessibleName();
+    void screenReadersReadEachCellAsItIsShown();
     void mineLosesWithItsPictureBoxAndTwoBeeps();
     void winIsAnnouncedFromInsideTheFlood_data();
     void winIsAnnouncedFromInsideTheFlood();
@@ -208,6 +209,45 @@ void TestForm1::everyControlHasAnAccessibleName()
     QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
     QCOMPARE(QAccessible::queryAccessibleInterface(w.form.centralWidget())->text(QAccessible::Name),
              QString("雷區"));
+}
+
+void TestForm1::screenReadersReadEachCellAsItIsShown()
+{
+    Window w(columnWall());
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(w.client());
+    const auto cells = [area] {
+        QList<QAccessibleInterface *> found;
+        for (int index = 0; index < area->childCount(); ++index) {
+            if (area->child(index)->role() == QAccessible::Cell)
+                found << area->child(index);
+        }
+        return found;
+    };
+    const auto name = [](QAccessibleInterface *cell) { return cell->text(QAccessible::Name); };
+    QCOMPARE(cells().size(), 64);
+    QVERIFY(area->child(0)->role() != QAccessible::Cell); // PLAY and the counters come first
+    QCOMPARE(name(cells().first()), QString("第 1 列第 1 格 未開"));
+    QCOMPARE(area->indexOfChild(cells()[9]), area->childCount() - 64 + 9);
+
+    w.press(Qt::RightButton, 5, 5);
+    QCOMPARE(name(cells()[5 * 8 + 5]), QString("第 6 列第 6 格 插旗"));
+    w.press(Qt::LeftButton, 2, 4); // beside three mines of the wall
+    QCOMPARE(name(cells()[4 * 8 + 2]), QString("第 5 列第 3 格 已開 3"));
+    const QPoint onScreen = w.client()->mapToGlobal(cellCentre(6, 1));
+    QCOMPARE(name(area->childAt(onScreen.x(), onScreen.y())), QString("第 2 列第 7 格 未開"));
+    w.press(Qt::LeftButton, 3, 2);
+    QCOMPARE(name(cells()[2 * 8 + 3]), QString("第 3 列第 4 格 地雷"));
+
+    w.random.append(w.fixture);
+    w.action("mnuExpert")->trigger();
+    QCOMPARE(cells().size(), 28 * 16);
+    QAccessibleInterface *farCell = cells()[300];
+    QVERIFY(farCell->isValid());
+    w.random.append(w.fixture);
+    w.action("mnuBegin")->trigger();
+    QCOMPARE(cells().size(), 64);
+    QVERIFY(!farCell->isValid()); // the smaller field has no such cell
+    QCOMPARE(area->indexOfChild(farCell), -1);
 }
 
 void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()

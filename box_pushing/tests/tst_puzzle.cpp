@@ -263,7 +263,7 @@ void TestPuzzle::levelFileIsReadFromTheFirstPlaceThatOpens()
 
     const LevelFile standard = LevelFile::standard();
     QCOMPARE(standard.candidates().first(), QString("map.dat"));
-    QCOMPARE(standard.candidates().last(), QCoreApplication::applicationDirPath() + "/map.dat");
+    QCOMPARE(standard.candidates().at(1), QCoreApplication::applicationDirPath() + "/map.dat");
 }
 
 void TestPuzzle::movesPushesAndUndos_data()

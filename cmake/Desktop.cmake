@@ -1,0 +1,112 @@
+# add_game_desktop_files(TARGET <program> ID <reverse-DNS id> NAME <name> NAME_ZH <name in zh_TW>
+#                        COMMENT <one line> COMMENT_ZH <one line in zh_TW> CATEGORIES <Game;…;>
+#                        ICON_SOURCES <sources of the icon tool…> [ICON_LIBRARIES <targets…>]
+#                        [WORKING_DIRECTORY <folder under the prefix the entry starts the program in>])
+#
+# Everything a desktop needs to offer one game in its menu: the desktop entry and AppStream metainfo,
+# made from the game's own templates desktop/<id>.desktop.in and desktop/<id>.metainfo.xml.in, the icons
+# at every hicolor size, drawn at build time by a small tool that links the game's icon source, a short
+# manual page, and the install rules for all of them and for the program. The window is matched to its entry by the id, which
+# is also set as the program's desktop file name. Each call adds the game to games.tsv in the build
+# folder, the one list of games the scripts and the desktop tests read.
+include_guard(GLOBAL)
+
+set(GAMES_DATADIR "${CMAKE_INSTALL_DATADIR}/smallgames" CACHE STRING
+    "Folder under the prefix for the games' data files (Debian: share/games/smallgames)")
+cmake_path(ABSOLUTE_PATH GAMES_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
+           OUTPUT_VARIABLE GAMES_FULL_DATADIR)
+set(GAMES_SCREENSHOT_URL "${GAMES_HOMEPAGE}screenshots" CACHE STRING
+    "Where the published screenshots <program>.png are found, for the metainfo files")
+
+# The folder a game's data goes to, as a path relative to the installed program, so a program finds its
+# data under any prefix and DESTDIR.
+function(game_data_dir_from_program game out_var)
+    cmake_path(RELATIVE_PATH GAMES_FULL_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_FULL_BINDIR}"
+               OUTPUT_VARIABLE relative)
+    cmake_path(APPEND relative "${game}" OUTPUT_VARIABLE relative)
+    set(${out_var} "${relative}" PARENT_SCOPE)
+endfunction()
+
+set_property(GLOBAL PROPERTY GAMES_DESKTOP_LIST "")
+
+function(_write_game_list)
+    get_property(lines GLOBAL PROPERTY GAMES_DESKTOP_LIST)
+    list(JOIN lines "\n" text)
+    file(WRITE "${CMAKE_BINARY_DIR}/games.tsv" "${text}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _write_game_list)
+
+function(add_game_desktop_files)
+    set(one TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH WORKING_DIRECTORY)
+    cmake_parse_arguments(GAME "" "${one}" "CATEGORIES;ICON_SOURCES;ICON_LIBRARIES" ${ARGN})
+    foreach(required TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH CATEGORIES ICON_SOURCES)
+        if(NOT GAME_${required})
+            message(FATAL_ERROR "add_game_desktop_files: ${required} is missing")
+        endif()
+    endforeach()
+    # "Game;LogicGame;" arrives as a list; the entry wants it with a ; after each.
+    list(REMOVE_ITEM GAME_CATEGORIES "")
+    list(JOIN GAME_CATEGORIES ";" GAME_CATEGORIES)
+    string(APPEND GAME_CATEGORIES ";")
+    set(templates "${CMAKE_CURRENT_SOURCE_DIR}/desktop")
+    set(out "${CMAKE_BINARY_DIR}/desktop")
+
+    # The entry and the metainfo, with the values of this call filled in.
+    set(GAME_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/${GAME_TARGET}")
+    if(GAME_WORKING_DIRECTORY) # for the template's Path= line
+        cmake_path(ABSOLUTE_PATH GAME_WORKING_DIRECTORY BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
+                   OUTPUT_VARIABLE GAME_PATH)
+    endif()
+    set(GAME_SCREENSHOT "${GAMES_SCREENSHOT_URL}/${GAME_TARGET}.png")
+    configure_file("${templates}/${GAME_ID}.desktop.in" "${out}/${GAME_ID}.desktop" @ONLY)
+    configure_file("${templates}/${GAME_ID}.metainfo.xml.in" "${out}/${GAME_ID}.metainfo.xml" @ONLY)
+    install(FILES "${out}/${GAME_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${out}/${GAME_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+    # The icons, drawn by the game's own icon code.
+    set(tool "${GAME_TARGET}_makeicon")
+    qt_add_executable(${tool} ${GAME_ICON_SOURCES})
+    set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
+    target_include_directories(${tool} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${tool} PRIVATE common_icontool ${GAME_ICON_LIBRARIES})
+    set(icon_root "${CMAKE_BINARY_DIR}/icons/hicolor")
+    set(icons "")
+    foreach(size 16 32 48 64 128 256)
+        set(icon "${icon_root}/${size}x${size}/apps/${GAME_ID}.png")
+        list(APPEND icons "${icon}")
+        install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    endforeach()
+    add_custom_command(OUTPUT ${icons}
+        COMMAND ${tool} "${icon_root}" "${GAME_ID}"
+        DEPENDS ${tool}
+        COMMENT "Drawing the desktop icons of ${GAME_TARGET}"
+        VERBATIM)
+    add_custom_target(${GAME_TARGET}_icons ALL DEPENDS ${icons})
+
+    # The manual page, made from the same values, compressed as Debian wants it.
+    set(manual "${out}/${GAME_TARGET}.6")
+    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/game.6.in" "${manual}" @ONLY)
+    add_custom_command(OUTPUT "${manual}.gz"
+        COMMAND gzip -9n -c "${manual}" > "${manual}.gz"
+        DEPENDS "${manual}"
+        COMMENT "Compressing the manual page of ${GAME_TARGET}")
+    add_custom_target(${GAME_TARGET}_manual ALL DEPENDS "${manual}.gz")
+    install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
+    # The program, which tells the desktop its id as soon as its application object exists.
+    set(id_source "${out}/${GAME_TARGET}_desktopid.cpp")
+    file(CONFIGURE OUTPUT "${id_source}" CONTENT [[
+// Made by the build: tells the desktop which entry this program's windows belong to.
+#include <QGuiApplication>
+
+static void setDesktopId()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("@GAME_ID@"));
+}
+Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
+]] @ONLY)
+    target_sources(${GAME_TARGET} PRIVATE "${id_source}")
+    install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+    set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST "${GAME_TARGET}\t${GAME_ID}")
+endfunction()

@@ -1,0 +1,37 @@
+# One Debian package holding every game: `cmake --workflow --preset deb` configures a Release build for
+# /usr with Debian's layout, builds it and runs `cpack -G DEB`. The Qt libraries in Depends come from
+# dpkg-shlibdeps; the font packages the games draw their texts with are added by hand.
+include_guard(GLOBAL)
+
+set(GAMES_MAINTAINER "The small games team <team@smallgames.net>")
+set(GAMES_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/smallgames")
+
+# Debian wants the copyright file as it is and the changelog compressed, without a time stamp.
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" DESTINATION "${GAMES_DOCDIR}")
+set(changelog "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
+add_custom_command(OUTPUT "${changelog}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/packaging"
+    COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${changelog}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/packaging/changelog"
+    COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS "${changelog}")
+install(FILES "${changelog}" DESTINATION "${GAMES_DOCDIR}")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME smallgames)
+set(CPACK_PACKAGE_VENDOR "The small games team")
+set(CPACK_PACKAGE_CONTACT "${GAMES_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five small desktop games in Traditional Chinese")
+set(CPACK_PACKAGE_DESCRIPTION "Small desktop games, each a program of its own with one window and its\n\
+texts in Traditional Chinese: noughts and crosses for two players, a\n\
+box-pushing puzzle in nine levels, and a mine-clearing game in three sizes.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${GAMES_HOMEPAGE}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai, fonts-dseg, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2") # Arial's metric twin, before DejaVu Sans
+include(CPack)

@@ -1,0 +1,16 @@
+// Build tools: writes a game's icon into a hicolor icon tree at every size the desktop asks for, from the
+// same drawing code the game's window icon uses, so the artwork has one source.
+#pragma once
+
+#include <QPixmap>
+
+namespace common::tools {
+
+// The sizes of the icon files, in pixels.
+inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The tool's main: `<tool> <icon-root> <icon-name>` writes <icon-root>/<N>x<N>/apps/<icon-name>.png for
+// every size. Returns the process's exit code.
+int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size));
+
+} // namespace common::tools
