@@ -168,16 +168,19 @@ QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio)
     return picture;
 }
 
+QPixmap catFacePixmap(int size)
+{
+    QPixmap face(size, size);
+    QPainter painter(&face);
+    paintFace(painter, size);
+    return face;
+}
+
 QIcon catFaceIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap face(size, size);
-        QPainter painter(&face);
-        paintFace(painter, size);
-        painter.end();
-        icon.addPixmap(face);
-    }
+    for (const int size : {16, 32})
+        icon.addPixmap(catFacePixmap(size));
     return icon;
 }
 

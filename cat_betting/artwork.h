@@ -20,6 +20,8 @@ QColor catColour(int k);
 // Cat k's picture on white, at `devicePixelRatio` times its pixels so it stays sharp when scaled.
 QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio);
 
+// The window icon at any size, drawn for the window and for the desktop's icon files alike.
+QPixmap catFacePixmap(int size);
 QIcon catFaceIcon();
 
 } // namespace mirabow

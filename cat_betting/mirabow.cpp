@@ -9,14 +9,14 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 using common::ChineseBig5Charset;
 using common::designFont;
@@ -45,12 +45,30 @@ QFont romanticFont(qreal points)
     return designFont(QStringLiteral("金梅浪漫體"), points, false, ChineseBig5Charset);
 }
 
+// A screen reader announces the table as a window, and the cats and lines as pictures with their
+// names, not as empty fillers.
+QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(Mirabow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(CatBox::staticMetaObject.className()) ||
+        className == QLatin1String(LineShape::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 Mirabow::Mirabow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
                  common::Ending &ending, QWidget *parent)
     : QWidget(parent), dialogs(dialogs), clock(clock), ending(ending), race(*this, random)
 {
+    // Before any accessible name is set, or the plain interfaces are already made.
+    static const bool accessibleInstalled = (QAccessible::installFactory(tableAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Mirabow"));
     setWindowTitle(QStringLiteral("Mirabow！"));
     setWindowIcon(catFaceIcon());
@@ -66,25 +84,12 @@ Mirabow::Mirabow(common::Dialogs &dialogs, common::RandomSource &random, const c
     race.Load();
 }
 
-QRect keptOnScreen(QRect place, const QRect &available)
-{
-    place.moveRight(qMin(place.right(), available.right()));
-    place.moveBottom(qMin(place.bottom(), available.bottom()));
-    place.moveLeft(
-        qMax(place.left(), available.left())); // a window larger than the screen shows its top left
-    place.moveTop(qMax(place.top(), available.top()));
-    return place;
-}
-
 void Mirabow::placeOnScreen()
 {
-    // The client area opens where it was placed, not centred; on a screen too small for that place
-    // (a high scale factor on a small desktop) it moves up and left just enough to be seen whole.
-    QRect place(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
-                common::twipsSize(8475, 5640));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        place = keptOnScreen(place, screen->availableGeometry());
-    setGeometry(place);
+    // The client area opens where it was placed, not centred, and moves only where the screen is too
+    // small for that place (a high scale factor on a small desktop).
+    common::placeOnScreen(this, QRect(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
+                                      common::twipsSize(8475, 5640)));
 }
 
 void Mirabow::buildTrack()

@@ -22,10 +22,6 @@ class RandomSource;
 
 namespace mirabow {
 
-// `place` moved up and left just as far as it takes to lie inside `available`, and never past its
-// top-left corner.
-QRect keptOnScreen(QRect place, const QRect &available);
-
 class CatBox;
 class LineShape;
 

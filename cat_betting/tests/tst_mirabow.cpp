@@ -196,8 +196,6 @@ private slots:
     void captionsHoldShortestPlainNumbers_data();
     void captionsHoldShortestPlainNumbers();
     void raceSleepsRatherThanSpins();
-    void windowKeepsItsPlaceUnlessTheScreenIsTooSmall_data();
-    void windowKeepsItsPlaceUnlessTheScreenIsTooSmall();
 };
 
 void TestMirabow::opensAsTheTable()
@@ -905,25 +903,6 @@ void TestMirabow::raceSleepsRatherThanSpins()
     // The window stayed live: the cats were painted as they ran, not only at the end.
     QVERIFY2(painted.paints > 53, qPrintable(QString::number(painted.paints)));
     qInfo("race: wall %.3f s, CPU %.3f s, %d paints of the cats", wallSeconds, cpuSeconds, painted.paints);
-}
-
-void TestMirabow::windowKeepsItsPlaceUnlessTheScreenIsTooSmall_data()
-{
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("room enough") << QRect(0, 0, 1280, 800) << QPoint(111, 108);
-    QTest::newRow("just enough") << QRect(0, 0, 676, 484) << QPoint(111, 108);
-    QTest::newRow("scale 2 on 1280 x 800") << QRect(0, 0, 640, 400) << QPoint(75, 24);
-    QTest::newRow("a panel on the left") << QRect(200, 0, 1080, 800) << QPoint(200, 108);
-    QTest::newRow("smaller than the window") << QRect(0, 30, 400, 300) << QPoint(0, 30);
-}
-
-void TestMirabow::windowKeepsItsPlaceUnlessTheScreenIsTooSmall()
-{
-    QFETCH(QRect, available);
-    QFETCH(QPoint, topLeft);
-    const QRect designed(111, 108, 565, 376);
-    QCOMPARE(keptOnScreen(designed, available), QRect(topLeft, designed.size()));
 }
 
 QTEST_MAIN(TestMirabow)
