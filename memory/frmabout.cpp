@@ -52,6 +52,17 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
+// The Ming face here runs wider than the one the buttons were laid out for: a caption that would be
+// cut off by its button is set a little smaller instead.
+void fitCaption(QPushButton *button)
+{
+    QFont font = button->font();
+    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        button->setFont(font);
+    }
+}
+
 } // namespace
 
 FrmAbout::FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent)
@@ -89,6 +100,7 @@ FrmAbout::FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *pare
     cmdSysInfo =
         makeButton(this, "cmdSysInfo", QStringLiteral("系統資訊(&S)..."), twipsRect(4260, 3075, 1245, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
+    fitCaption(cmdSysInfo);
 
     Form_Load();
 }

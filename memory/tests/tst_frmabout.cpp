@@ -71,7 +71,10 @@ void TestFrmAbout::showsTitleVersionAndNote()
     QCOMPARE(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!about.isModal());
     QCOMPARE(about.findChild<QLabel *>("picIcon")->pixmap().deviceIndependentSize(), QSizeF(32, 32));
-    QCOMPARE(about.findChild<QPushButton *>("cmdSysInfo")->text(), QString("系統資訊(&S)..."));
+    const auto *sysInfo = about.findChild<QPushButton *>("cmdSysInfo");
+    QCOMPARE(sysInfo->text(), QString("系統資訊(&S)..."));
+    QCOMPARE(sysInfo->geometry(), QRect(284, 205, 83, 23));
+    QVERIFY2(sysInfo->sizeHint().width() <= sysInfo->width(), "the caption is cut off");
     QCOMPARE(about.findChild<QLabel *>("lblTitle")->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(common::testing::controlsWithoutAccessibleName(&about), QStringList());
 }
