@@ -125,13 +125,20 @@ void FrmAbout::StartSysInfo()
                     common::MessageIcon::None, common::MessageButtons::Ok);
 }
 
-// The etched separator: a grey line with a white one, two pixels wide, just below it.
+// The etched separator: a grey line from (90, 2445) to (5654, 2445) twips with a white one, two pixels
+// wide, from (105, 2460), just below it.
 void FrmAbout::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
+    using common::twipsToPixels;
     QPainter painter(this);
-    painter.fillRect(QRectF(QPointF(6, 163), QPointF(377, 164)), QColor(128, 128, 128));
-    painter.fillRect(QRectF(QPointF(7, 164), QPointF(377, 166)), Qt::white);
+    const int right = twipsToPixels(5654);
+    painter.fillRect(
+        QRect(QPoint(twipsToPixels(90), twipsToPixels(2445)), QPoint(right - 1, twipsToPixels(2445))),
+        QColor(128, 128, 128));
+    painter.fillRect(
+        QRect(QPoint(twipsToPixels(105), twipsToPixels(2460)), QPoint(right - 1, twipsToPixels(2460) + 1)),
+        Qt::white);
 }
 
 } // namespace memory
