@@ -193,9 +193,11 @@ void TestForm1::newDealInsideThePauseWinsOverTheWaitingTry()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     w.random.append(drawsFor({{0, 5}}));
     w.mismatch(0, 1, [&] {
+        QTest::keyClick(&w.form, Qt::Key_A, Qt::ControlModifier); // the About dialog opens meanwhile
         QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
         w.click(5); // the first card of the new deal
     });
+    QVERIFY(w.form.aboutDialog() && w.form.aboutDialog()->isVisible());
     QCOMPARE(w.form.windowTitle(), QString("遊戲進行中"));
     QCOMPARE(w.tries(), QString("0"));
     QCOMPARE(w.facesShown(), 1);

@@ -6,11 +6,15 @@
 #include "frmabout.h"
 #include "noregistry.h"
 
+#include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +46,7 @@ private slots:
     void sysInfoFollowsTheRegistry_data();
     void sysInfoFollowsTheRegistry();
     void withoutARegistryThePlayerIsTold();
+    void realMessageBoxHasNoIconAndOneButton();
 };
 
 void TestFrmAbout::initTestCase()
@@ -203,6 +208,30 @@ void TestFrmAbout::withoutARegistryThePlayerIsTold()
     about.show();
     QTest::mouseClick(about.findChild<QPushButton *>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(dialogs.messageTexts(), QStringList(CannotStart));
+}
+
+void TestFrmAbout::realMessageBoxHasNoIconAndOneButton()
+{
+    NoRegistry system;
+    common::WidgetDialogs dialogs;
+    FrmAbout about(system, dialogs);
+    about.show();
+    QString seen;
+    common::testing::whenModalShows([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box) {
+            seen = QString("%1|%2|%3|%4")
+                       .arg(box->text(), box->windowTitle())
+                       .arg(box->icon())
+                       .arg(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            modal->close();
+        }
+    });
+    QTest::mouseClick(about.findChild<QPushButton *>("cmdSysInfo"), Qt::LeftButton);
+    QCOMPARE(seen, CannotStart + "|Zembrik|" + QString::number(QMessageBox::NoIcon) + "|1");
+    QVERIFY(about.isVisible());
 }
 
 QTEST_MAIN(TestFrmAbout)
