@@ -1,0 +1,144 @@
+// Layout of the About dialog in twips at 15 to the pixel, its load step, and the launcher's message.
+#include "frmabout.h"
+
+#include "artwork.h"
+#include "palette.h"
+#include "sysinfo.h"
+
+#include "common/dialogs.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+#include "common/wrappedlabel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVersionNumber>
+
+using common::ChineseBig5Charset;
+using common::twipsRect;
+
+namespace memory {
+
+namespace {
+
+const QString ContactAddress = QStringLiteral("zembrik@example.org");
+
+QFont dialogFont(qreal points)
+{
+    return common::designFont(QStringLiteral("新細明體"), points, false, ChineseBig5Charset);
+}
+
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, qreal points,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setFont(dialogFont(points));
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(dialogFont(9));
+    return button;
+}
+
+// The Ming face here runs wider than the one the buttons were laid out for: a caption that would be
+// cut off by its button is set a little smaller instead.
+void fitCaption(QPushButton *button)
+{
+    QFont font = button->font();
+    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        button->setFont(font);
+    }
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      system(system), dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowIcon(eyeIcon());
+    paintFormColours(this);
+    setFont(dialogFont(9));
+    const QRect client = twipsRect(2340, 1935, 5730, 3555);
+    setFixedSize(client.size());
+    setGeometry(client);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(lightBulbPicture(devicePixelRatioF()));
+    picIcon->setGeometry(twipsRect(240, 240, 480, 480));
+    picIcon->setAccessibleName(QStringLiteral("燈泡"));
+
+    lblTitle = makeLabel(this, "lblTitle", {}, twipsRect(1050, 240, 3885, 480), 14.25,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion = makeLabel(this, "lblVersion", {}, twipsRect(1050, 780, 4125, 255), 11.25);
+    lblDescription = makeLabel<common::WrappedLabel>(
+        this, "lblDescription",
+        QStringLiteral("此遊戲為共享軟體，歡迎大家多多下載來玩，如有任何批評指教請 mail 到") + ContactAddress,
+        twipsRect(1050, 1365, 3885, 930), 12);
+    lblDisclaimer = makeLabel(this, "lblDisclaimer", QStringLiteral("版權所有 © 2026 小遊戲工作室"),
+                              twipsRect(255, 2625, 3870, 825), 12, Qt::AlignHCenter | Qt::AlignTop);
+
+    cmdOK = makeButton(this, "cmdOK", QStringLiteral("確定"), twipsRect(4245, 2625, 1260, 345));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes it too
+    cmdSysInfo =
+        makeButton(this, "cmdSysInfo", QStringLiteral("系統資訊(&S)..."), twipsRect(4260, 3075, 1245, 345));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
+    fitCaption(cmdSysInfo);
+
+    Form_Load();
+}
+
+void FrmAbout::Form_Load()
+{
+    const QString title = QCoreApplication::applicationName();
+    setWindowTitle(QStringLiteral("關於 ") + title);
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    lblVersion->setText(QStringLiteral("版本 %1.%2.%3")
+                            .arg(version.majorVersion())
+                            .arg(version.minorVersion())
+                            .arg(version.microVersion()));
+    lblTitle->setText(title);
+}
+
+void FrmAbout::StartSysInfo()
+{
+    if (sysinfo::StartSysInfo(system))
+        return;
+    dialogs.message(this, QStringLiteral("無法取得系統資訊!"), QCoreApplication::applicationName(),
+                    common::MessageIcon::None, common::MessageButtons::Ok);
+}
+
+// The etched separator: a grey line from (90, 2445) to (5654, 2445) twips with a white one, two pixels
+// wide, from (105, 2460), just below it.
+void FrmAbout::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    using common::twipsToPixels;
+    QPainter painter(this);
+    const int right = twipsToPixels(5654);
+    painter.fillRect(
+        QRect(QPoint(twipsToPixels(90), twipsToPixels(2445)), QPoint(right - 1, twipsToPixels(2445))),
+        QColor(128, 128, 128));
+    painter.fillRect(
+        QRect(QPoint(twipsToPixels(105), twipsToPixels(2460)), QPoint(right - 1, twipsToPixels(2460) + 1)),
+        Qt::white);
+}
+
+} // namespace memory

@@ -1,0 +1,45 @@
+// The About dialog: the program's title and version as the build set them, a note to players, an
+// etched line, the rights line, and a button that starts the system-information tool or says that it
+// cannot. It does not block the main window and has no minimize or maximize button.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace common {
+class Dialogs;
+}
+
+namespace memory {
+
+class SystemAccess;
+
+class FrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Finds and starts the tool; a message box tells the player when that is not possible.
+    void StartSysInfo();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Form_Load();
+
+    SystemAccess &system;
+    common::Dialogs &dialogs;
+    QLabel *picIcon = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    QLabel *lblDisclaimer = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSysInfo = nullptr;
+};
+
+} // namespace memory

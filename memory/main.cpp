@@ -1,0 +1,34 @@
+// The memory-matching game.
+#include "buildsettings.h"
+#include "form1.h"
+
+#include "common/clock.h"
+#include "common/dialogs.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/randomsource.h"
+
+#ifdef _WIN32
+#include "windowssystem.h"
+using PlatformSystem = memory::WindowsSystem;
+#else
+#include "noregistry.h"
+using PlatformSystem = memory::NoRegistry;
+#endif
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    memory::applyBuildSettings();
+    common::installFontSubstitutes();
+    common::AppEnding ending;
+    common::WidgetDialogs dialogs;
+    common::SystemRandom random;
+    common::SteadyClock clock;
+    PlatformSystem system;
+    memory::Form1 window(random, clock, ending, dialogs, system);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,78 @@
+// The main window with every service it uses scripted: the draws of each deal, a clock the test moves,
+// message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
+#pragma once
+
+#include "cellimage.h"
+#include "deals.h"
+#include "fakesystem.h"
+#include "form1.h"
+
+#include "common/testing/fakeclock.h"
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace memory::testing {
+
+struct Window {
+    common::testing::ScriptedDialogs dialogs;
+    common::testing::ScriptedRandom random;
+    common::testing::FakeClock clock;
+    common::testing::TestEnding ending;
+    FakeSystem system;
+    std::unique_ptr<Form1> owned = std::make_unique<Form1>(random, clock, ending, dialogs, system);
+    Form1 &form = *owned;
+
+    Window()
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    CellImage *frame(int k) const { return form.findChild<CellImage *>(QStringLiteral("Image2(%1)").arg(k)); }
+    CellImage *face(int k) const { return form.findChild<CellImage *>(QStringLiteral("Image1(%1)").arg(k)); }
+    QLabel *label(const char *name) const { return form.findChild<QLabel *>(name); }
+    QString tries() const { return label("Label2")->text(); }
+    QAction *action(const char *name) const { return form.findChild<QAction *>(name); }
+    const State &state() const { return form.game().state(); }
+
+    void deal(const QList<double> &draws = unshuffledDraws())
+    {
+        random.append(draws);
+        action("new")->trigger();
+    }
+    // A click on the face when it shows, else on the cell's frame outside the face.
+    void click(int k) const
+    {
+        if (face(k)->isVisible())
+            QTest::mouseClick(face(k), Qt::LeftButton);
+        else
+            QTest::mouseClick(frame(k), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    // Turns a mismatched pair; `inside` runs while it is on show, then the pause ends.
+    void mismatch(int first, int second, const std::function<void()> &inside = {})
+    {
+        click(first);
+        QTimer::singleShot(0, &form, [this, inside] {
+            if (inside)
+                inside();
+            clock.advance(0.51);
+        });
+        click(second);
+    }
+    int facesShown() const
+    {
+        int shown = 0;
+        for (int k = 0; k < CardCount; ++k)
+            shown += face(k)->isVisible();
+        return shown;
+    }
+};
+
+} // namespace memory::testing
