@@ -364,14 +364,18 @@ QPixmap lightBulbPicture(qreal devicePixelRatio)
     return draw(devicePixelRatio, lightBulb);
 }
 
+QPixmap eyePixmap(int size)
+{
+    QPixmap pixmap = draw(size / qreal(PictureSize), blueEye);
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
+}
+
 QIcon eyeIcon()
 {
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap = draw(ratio, blueEye);
-        pixmap.setDevicePixelRatio(1.0);
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : {32, 64})
+        icon.addPixmap(eyePixmap(size));
     return icon;
 }
 

@@ -17,6 +17,8 @@ QString faceName(int face);
 
 QPixmap smileyPicture(bool laughing, qreal devicePixelRatio);
 QPixmap lightBulbPicture(qreal devicePixelRatio);
+// The window icon at `size` pixels, for the window and for the desktop's icon files alike.
+QPixmap eyePixmap(int size);
 QIcon eyeIcon();
 
 } // namespace memory

@@ -1,9 +1,29 @@
 // A click is a left press and release inside the image box.
 #include "cellimage.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace memory {
+
+namespace {
+
+// A screen reader announces a cell as a picture with its name (its place, and its face once turned).
+QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CellImage::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+CellImage::CellImage(QWidget *parent) : QLabel(parent)
+{
+    // Before the form names the cell, or the plain label interface is already made.
+    static const bool installed = (QAccessible::installFactory(cellAccessible), true);
+    Q_UNUSED(installed);
+}
 
 void CellImage::mousePressEvent(QMouseEvent *event)
 {

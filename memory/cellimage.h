@@ -9,7 +9,7 @@ class CellImage : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit CellImage(QWidget *parent);
 
 signals:
     void clicked();
