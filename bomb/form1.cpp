@@ -227,8 +227,7 @@ void Form1::drawRaisedCell(int x, int y, int width, int height)
 
 void Form1::drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour)
 {
-    drawing.box(x, y, x + width, y + height, colour::Face);
-    drawing.text(x + 5, y + 3, text, colour);
+    drawing.drawOpenedCell(x, y, width, height, text, colour);
     client->update(x, y, width + 1, height + 1);
 }
 
