@@ -4,8 +4,9 @@
 // time it uses while idle for some seconds after that. Prints the medians and their ratios to the
 // chosen reference program. Plain C++ and XCB, so that nothing of Qt is loaded here to skew the runs.
 //
-//   startwatch [--rounds N] [--idle SECONDS] [--reference NAME] PROGRAM...
+//   startwatch [--rounds N] [--idle SECONDS] [--reference NAME [--target RATIO]] PROGRAM...
 //
+// With a target, every program whose start or memory ratio lies above it is marked "missed".
 // Programs are started with the working directory left as it is (the games read their data files
 // from it) and ended with SIGTERM once measured.
 #include <xcb/xcb.h>
@@ -41,6 +42,7 @@ struct Sample {
 struct Options {
     int rounds = 7;
     double idleSeconds = 0;
+    double target = 0;
     std::string reference;
     std::vector<std::string> programs;
 };
@@ -67,6 +69,8 @@ Options parse(int argc, char **argv)
             options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--idle" && hasValue)
             options.idleSeconds = std::max(0.0, std::atof(argv[++i]));
+        else if (arg == "--target" && hasValue)
+            options.target = std::atof(argv[++i]);
         else if (arg == "--reference" && hasValue)
             options.reference = argv[++i];
         else if (!arg.empty() && arg[0] == '-')
@@ -75,7 +79,8 @@ Options parse(int argc, char **argv)
             options.programs.push_back(arg);
     }
     if (options.programs.empty())
-        fail("usage: startwatch [--rounds N] [--idle SECONDS] [--reference NAME] PROGRAM...");
+        fail(
+            "usage: startwatch [--rounds N] [--idle SECONDS] [--reference NAME [--target RATIO]] PROGRAM...");
     return options;
 }
 
@@ -240,17 +245,21 @@ int main(int argc, char **argv)
     for (const std::string &program : options.programs) {
         const Sample &figure = medians[program];
         std::printf("%-24s %10.1f", baseName(program).c_str(), figure.startMs);
+        const double startRatio = reference ? figure.startMs / medians[*reference].startMs : 0;
+        const double memoryRatio = reference ? figure.residentMiB / medians[*reference].residentMiB : 0;
         if (reference)
-            std::printf(" %7.2fx", figure.startMs / medians[*reference].startMs);
+            std::printf(" %7.2fx", startRatio);
         else
             std::printf(" %8s", "");
         std::printf(" %10.1f", figure.residentMiB);
         if (reference)
-            std::printf(" %7.2fx", figure.residentMiB / medians[*reference].residentMiB);
+            std::printf(" %7.2fx", memoryRatio);
         else
             std::printf(" %8s", "");
         if (options.idleSeconds > 0)
             std::printf(" %12.0f", figure.idleCpuMs);
+        if (options.target > 0 && (startRatio > options.target || memoryRatio > options.target))
+            std::printf("  missed %.2fx", options.target);
         std::printf("\n");
     }
     std::printf("medians of %d interleaved starts", options.rounds);
