@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -264,14 +265,20 @@ void Form1::beep()
 
 void Form1::loadMinePicture()
 {
-    const QPixmap picture = bomb::loadMinePicture(minePicturePath(), devicePixelRatioF());
-    Picture1->setPixmap(picture);
-    Picture1->resize(picture.deviceIndependentSize().toSize());
+    // The path is fixed against the directory current now, as the game reads it at load.
+    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
+    minePictureRead = false;
     Picture1->hide();
 }
 
 void Form1::showMinePicture(int x, int y)
 {
+    if (!minePictureRead) {
+        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
+        Picture1->setPixmap(picture);
+        Picture1->resize(picture.deviceIndependentSize().toSize());
+        minePictureRead = true;
+    }
     Picture1->move(x, y);
     Picture1->raise();
     Picture1->show();
