@@ -1,7 +1,7 @@
-// Benchmarks of the mine-clearing game through its real window: laying a fresh field at each level,
-// and the flood that opens a whole expert field from one press, drawing into the window's backing
-// image included (the field's widget only collects the area to repaint; painting it on screen follows
-// in the event loop and is not timed).
+// Benchmarks of the mine-clearing game through its real window: laying a fresh field at each level
+// (the level command: the surface cleared, then NewField), and the flood that opens a whole expert
+// field from one press, drawing into the window's backing image included (the field's widget only
+// collects the area to repaint; painting it on screen follows in the event loop and is not timed).
 #include "benchsupport.h"
 
 #include "form1.h"
