@@ -1,4 +1,6 @@
-// Boxes and text on the backing image, in logical pixels.
+// Boxes and text on the backing image, in logical pixels. A flood opens hundreds of cells in one
+// press, so each drawing opens one painter for all its boxes and text, and the cell texts keep their
+// layout between cells.
 #include "fieldsurface.h"
 
 #include "minefield.h"
@@ -24,6 +26,7 @@ void FieldSurface::setFont(const QFont &font)
     textFont = font;
     textFont.setPointSizeF(10);
     textFont.setStyleStrategy(QFont::NoAntialias);
+    laidOut.clear();
 }
 
 void FieldSurface::clear(QRgb colour)
@@ -33,29 +36,55 @@ void FieldSurface::clear(QRgb colour)
 
 void FieldSurface::box(int x1, int y1, int x2, int y2, QRgb colour)
 {
-    const int left = std::min(x1, x2);
-    const int top = std::min(y1, y2);
     QPainter painter(&backing);
-    painter.fillRect(QRectF(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1), QColor(colour));
+    fillBox(painter, x1, y1, x2, y2, colour);
 }
 
 void FieldSurface::text(int x, int y, const QString &text, QRgb colour)
 {
     QPainter painter(&backing);
-    painter.setFont(textFont);
-    painter.setPen(QColor(colour));
-    painter.drawText(QRectF(x, y, Width, Height), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    drawText(painter, x, y, text, colour);
 }
 
 void FieldSurface::drawRaisedCell(int x, int y, int width, int height)
 {
-    box(x, y, x + width, y + height, colour::Face);
-    box(x, y, x + width, y + 1, colour::Highlight);
-    box(x, y, x + 1, y + height, colour::Highlight);
-    box(x + width - 1, y, x + width - 1, y + height, colour::Shadow);
-    box(x + width, y, x + width, y + height, colour::Edge);
-    box(x, y + height, x + width, y + height, colour::Edge);
-    box(x, y + height - 1, x + width - 1, y + height - 1, colour::Shadow);
+    QPainter painter(&backing);
+    fillBox(painter, x, y, x + width, y + height, colour::Face);
+    fillBox(painter, x, y, x + width, y + 1, colour::Highlight);
+    fillBox(painter, x, y, x + 1, y + height, colour::Highlight);
+    fillBox(painter, x + width - 1, y, x + width - 1, y + height, colour::Shadow);
+    fillBox(painter, x + width, y, x + width, y + height, colour::Edge);
+    fillBox(painter, x, y + height, x + width, y + height, colour::Edge);
+    fillBox(painter, x, y + height - 1, x + width - 1, y + height - 1, colour::Shadow);
+}
+
+void FieldSurface::drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour)
+{
+    QPainter painter(&backing);
+    fillBox(painter, x, y, x + width, y + height, colour::Face);
+    drawText(painter, x + 5, y + 3, text, colour);
+}
+
+void FieldSurface::fillBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    painter.fillRect(QRectF(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1), QColor(colour));
+}
+
+void FieldSurface::drawText(QPainter &painter, int x, int y, const QString &text, QRgb colour)
+{
+    auto laid = laidOut.find(text);
+    if (laid == laidOut.end()) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(QTransform::fromScale(backing.devicePixelRatio(), backing.devicePixelRatio()),
+                           textFont);
+        laid = laidOut.insert(text, staticText);
+    }
+    painter.setFont(textFont);
+    painter.setPen(QColor(colour));
+    painter.drawStaticText(QPointF(x, y), *laid);
 }
 
 } // namespace bomb

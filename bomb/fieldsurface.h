@@ -5,9 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRgb>
+#include <QStaticText>
 #include <QString>
+
+class QPainter;
 
 namespace bomb {
 
@@ -30,12 +34,19 @@ public:
 
     // A closed cell: face, two-pixel highlight, inner shadow and outer edge, seven boxes in order.
     void drawRaisedCell(int x, int y, int width, int height);
+    // An opened cell: the flat face box, then its text at (x + 5, y + 3).
+    void drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour);
 
     const QImage &image() const { return backing; }
 
 private:
+    static void fillBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour);
+    void drawText(QPainter &painter, int x, int y, const QString &text, QRgb colour);
+
     QImage backing;
     QFont textFont;
+    // The few texts a field shows (the counts and the flag letter), each laid out once for the font.
+    QHash<QString, QStaticText> laidOut;
 };
 
 } // namespace bomb

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -232,8 +233,7 @@ void Form1::drawRaisedCell(int x, int y, int width, int height)
 
 void Form1::drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour)
 {
-    drawing.box(x, y, x + width, y + height, colour::Face);
-    drawing.text(x + 5, y + 3, text, colour);
+    drawing.drawOpenedCell(x, y, width, height, text, colour);
     client->update(x, y, width + 1, height + 1);
 }
 
@@ -270,14 +270,20 @@ void Form1::beep()
 
 void Form1::loadMinePicture()
 {
-    const QPixmap picture = bomb::loadMinePicture(minePicturePath(), devicePixelRatioF());
-    Picture1->setPixmap(picture);
-    Picture1->resize(picture.deviceIndependentSize().toSize());
+    // The path is fixed against the directory current now, as the game reads it at load.
+    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
+    minePictureRead = false;
     Picture1->hide();
 }
 
 void Form1::showMinePicture(int x, int y)
 {
+    if (!minePictureRead) {
+        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
+        Picture1->setPixmap(picture);
+        Picture1->resize(picture.deviceIndependentSize().toSize());
+        minePictureRead = true;
+    }
     Picture1->move(x, y);
     Picture1->raise();
     Picture1->show();

@@ -69,6 +69,10 @@ private:
     FieldSurface drawing;
     Minefield minefield;
     bool activated = false;
+    // The mine picture is found when the game loads but read only when a mine is first shown, since
+    // most games never show it.
+    QString minePictureFile;
+    bool minePictureRead = false;
 
     FieldArea *client = nullptr;
     QPushButton *Command1 = nullptr;

@@ -24,9 +24,12 @@ QStringList withMing(QStringList faces)
     return faces;
 }
 
-void substituteIfMissing(const QString &family, const QStringList &faces)
+// A family counts as installed when a face of that name is; an alias of the system's font
+// configuration does not. The names are checked against one list of the installed families, as
+// asking the font database about each name costs a font-configuration lookup at every start.
+void substituteIfMissing(const QStringList &installed, const QString &family, const QStringList &faces)
 {
-    if (!QFontDatabase::hasFamily(family))
+    if (!installed.contains(family, Qt::CaseInsensitive))
         QFont::insertSubstitutions(family, faces);
 }
 
@@ -34,18 +37,19 @@ void substituteIfMissing(const QString &family, const QStringList &faces)
 
 void installFontSubstitutes()
 {
-    substituteIfMissing(MingFamily, mingFaces());
-    substituteIfMissing(QStringLiteral("細明體"), mingFaces());
-    substituteIfMissing(QStringLiteral("金梅浪漫體"),
+    const QStringList installed = QFontDatabase::families();
+    substituteIfMissing(installed, MingFamily, mingFaces());
+    substituteIfMissing(installed, QStringLiteral("細明體"), mingFaces());
+    substituteIfMissing(installed, QStringLiteral("金梅浪漫體"),
                         withMing({QStringLiteral("AR PL UKai TW"), QStringLiteral("AR PL UKai HK")}));
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                            QStringLiteral("DejaVu Sans")};
-    substituteIfMissing(QStringLiteral("Arial"), withMing(sans));
-    substituteIfMissing(QStringLiteral("MS Sans Serif"),
+    substituteIfMissing(installed, QStringLiteral("Arial"), withMing(sans));
+    substituteIfMissing(installed, QStringLiteral("MS Sans Serif"),
                         withMing({QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans")}));
-    substituteIfMissing(QStringLiteral("System"),
+    substituteIfMissing(installed, QStringLiteral("System"),
                         withMing({QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans")}));
-    substituteIfMissing(QStringLiteral("VoyLCD"),
+    substituteIfMissing(installed, QStringLiteral("VoyLCD"),
                         {QStringLiteral("DSEG14 Classic"), QStringLiteral("DSEG7 Classic"),
                          QStringLiteral("DejaVu Sans Mono")});
 

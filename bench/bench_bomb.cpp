@@ -1,0 +1,113 @@
+// Benchmarks of the mine-clearing game through its real window: laying a fresh field at each level
+// (the level command: the surface cleared, then NewField), and the flood that opens a whole expert
+// field from one press, drawing into the window's backing image included (the field's widget only
+// collects the area to repaint; painting it on screen follows in the event loop and is not timed).
+#include "benchsupport.h"
+
+#include "form1.h"
+#include "tests/countingbeeper.h"
+#include "tests/fixtures.h"
+
+#include "common/fonts.h"
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace bomb;
+using namespace bomb::testing;
+using common::testing::ScriptedDialogs;
+using common::testing::ScriptedRandom;
+using common::testing::TestEnding;
+
+Q_DECLARE_METATYPE(bomb::Level)
+
+namespace {
+
+struct Window {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    CountingBeeper beeper;
+    TestEnding ending;
+    Form1 form{dialogs, random, beeper, ending};
+
+    Window()
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    QAction *levelCommand(Level level) const
+    {
+        const char *name = level == Level::Expert    ? "mnuExpert"
+                           : level == Level::Pratice ? "mnuPratice"
+                                                     : "mnuBegin";
+        return form.findChild<QAction *>(name);
+    }
+};
+
+// The 99 expert mines packed into the bottom right: rows 12 to 15 of columns 3 to 27, all but the
+// corner cell, which they wall in. A press in the top-left corner floods every other free cell, so
+// the game is not won and no message box interrupts the timing.
+QList<QPoint> minesInTheCorner()
+{
+    QList<QPoint> mines;
+    for (int row = 12; row < 16; ++row)
+        for (int col = 3; col < 28; ++col)
+            if (col != 27 || row != 15)
+                mines << QPoint(col, row);
+    return mines;
+}
+
+} // namespace
+
+class BenchBomb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { common::installFontSubstitutes(); }
+
+    void NewField_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::newRow("8 x 8, 10 mines") << Level::Begin;
+        QTest::newRow("16 x 16, 50 mines") << Level::Pratice;
+        QTest::newRow("28 x 16, 99 mines") << Level::Expert;
+    }
+    void NewField()
+    {
+        QFETCH(Level, level);
+        Window window;
+        QAction *command = window.levelCommand(level);
+        QVERIFY(command);
+        QBENCHMARK
+        {
+            command->trigger();
+        }
+        const LevelSize size = sizeOf(level);
+        QCOMPARE(window.form.game().state().ColCount, size.cols);
+        QCOMPARE(window.form.game().state().OpenCount, 0);
+    }
+
+    void floodOfExpertField()
+    {
+        Window window;
+        const QList<QPoint> mines = minesInTheCorner();
+        QCOMPARE(mines.size(), 99);
+        QWidget *client = window.form.centralWidget();
+        bench::timeStep(
+            200,
+            [&] {
+                window.random.append(drawsFor(mines, 28, 16));
+                window.levelCommand(Level::Expert)->trigger();
+            },
+            [&] { QTest::mousePress(client, Qt::LeftButton, {}, cellCentre(0, 0)); });
+        QCOMPARE(window.form.game().state().OpenCount, 28 * 16 - 100);
+        QCOMPARE(window.form.game().state().GameOver, 0);
+        QVERIFY(window.dialogs.messageTexts().isEmpty());
+    }
+};
+
+QTEST_MAIN(BenchBomb)
+#include "bench_bomb.moc"

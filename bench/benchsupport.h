@@ -1,0 +1,68 @@
+// What the benchmark programs share: the quick single run CTest asks for, timing a step apart from its
+// untimed preparation, and the processor share of a stretch of real time (for the timed waits).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QtGlobal>
+
+#include <ctime>
+
+namespace bench {
+
+// CTest runs every benchmark once, only to keep it building and working; scripts/bench runs them in full.
+inline bool quick()
+{
+    return qEnvironmentVariableIsSet("BENCH_QUICK");
+}
+
+// Runs `prepare` then `step` `rounds` times (once when quick) and reports the mean time of `step` alone,
+// for steps whose preparation costs more than the step itself. Qt Test rounds the result to two
+// digits, so it is also printed to the microsecond as a "FIGURE" line.
+template <typename Prepare, typename Step> void timeStep(int rounds, Prepare prepare, Step step)
+{
+    if (quick())
+        rounds = 1;
+    qint64 nanoseconds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        nanoseconds += timer.nsecsElapsed();
+    }
+    const double milliseconds = double(nanoseconds) / rounds / 1e6;
+    QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
+    qInfo("FIGURE: %s: %.3f ms (mean of %d)", QTest::currentTestFunction(), milliseconds, rounds);
+}
+
+inline double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct CpuShare {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double percent() const { return wallSeconds > 0 ? 100.0 * cpuSeconds / wallSeconds : 0.0; }
+};
+
+// The processor time `work` takes against the wall time it lasts, printed as a "FIGURE" line that
+// scripts/bench collects.
+template <typename Work> CpuShare cpuShareOf(const char *what, Work work)
+{
+    CpuShare share;
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    work();
+    share.wallSeconds = wall.nsecsElapsed() / 1e9;
+    share.cpuSeconds = processCpuSeconds() - cpuBefore;
+    qInfo("FIGURE: %s: CPU %.1f ms over %.3f s wall = %.2f%%", what, share.cpuSeconds * 1e3,
+          share.wallSeconds, share.percent());
+    return share;
+}
+
+} // namespace bench
