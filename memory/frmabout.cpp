@@ -7,6 +7,7 @@
 
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/wrappedlabel.h"
 
@@ -76,7 +77,7 @@ FrmAbout::FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *pare
     setFont(dialogFont(9));
     const QRect client = twipsRect(2340, 1935, 5730, 3555);
     setFixedSize(client.size());
-    setGeometry(client);
+    common::placeOnScreen(this, client);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
