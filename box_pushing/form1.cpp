@@ -22,8 +22,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include <cmath>
-
 using common::designFont;
 using common::MessageButtons;
 using common::MessageIcon;
@@ -96,14 +94,6 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// The go-to answer read like a number at the start of a line and rounded half to even; 0 for text
-// that is no level number, however large the number typed.
-int levelFromAnswer(const QString &answer)
-{
-    const double rounded = std::nearbyint(common::leadingNumber(answer));
-    return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
 }
 
 // The counters keep the design's 9-point LCD face while the text fits; longer counts (a hundred steps
@@ -300,9 +290,11 @@ void Form1::drawCell(int index)
 void Form1::LoadLevel(qint16 level)
 {
     setCaption(level);
-    const std::optional<QStringList> lines = levelFile.readLines();
+    const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
-    if (rules.LoadLevel(level, lines.value_or(QStringList())) == LoadResult::Loaded) {
+    const QStringList none;
+    ListLines noLines(none);
+    if (rules.LoadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
         for (int index = 0; index < CellCount; ++index)
             drawCell(index);
         setGoalLabel();

@@ -3,6 +3,7 @@
 
 #include "common/numbertext.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace kellisto {
@@ -40,6 +41,12 @@ bool isHeaderOf(const QString &line, qint16 level)
 
 } // namespace
 
+int levelFromAnswer(const QString &answer)
+{
+    const double rounded = std::nearbyint(common::leadingNumber(answer));
+    return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
+}
+
 Picture ownPicture(qint16 code)
 {
     return code >= Floor && code <= Wall ? Picture(code + 3) : NoPicture;
@@ -67,39 +74,35 @@ void Puzzle::draw(int column, int row, Picture picture, Outcome &outcome)
     outcome.changedCells.append(index);
 }
 
-LoadResult Puzzle::LoadLevel(qint16 level, const QStringList &lines)
+LoadResult Puzzle::LoadLevel(qint16 level, LineSource &lines)
 {
-    qsizetype next = 0;
-    for (;;) {
-        if (next == lines.size()) {
-            if (!levelOnBoard)
-                fields.Level = level;
-            return LoadResult::Missing;
-        }
-        if (isHeaderOf(lines[next++], level))
-            break;
-    }
-    // A header with nothing after it is no level at all.
-    if (next == lines.size()) {
+    // One line is held at a time, and reading stops as soon as the level's rows have ended.
+    QString line;
+    bool found = false;
+    while (!found && lines.readLine(line))
+        found = isHeaderOf(line, level);
+    // A header with nothing after it is no level at all; the line after the header is free text.
+    if (!found || !lines.readLine(line)) {
         if (!levelOnBoard)
             fields.Level = level;
         return LoadResult::Missing;
     }
-    ++next; // the line after the header is free text
 
     fields.GoalCount = 0;
     fields.CoveredCount = 0;
     fields.StepCount = 0;
-    for (int row = 0; next < lines.size(); ++row) {
-        const QString &line = lines[next++];
-        if (line.size() < 2)
-            break;
-        if (row < Rows) // there is no eleventh row of cells: further row lines are read and ignored
-            readRow(row, line);
-    }
+    for (int row = 0; row < Rows && lines.readLine(line) && line.size() >= 2; ++row)
+        readRow(row, line);
+    // There is no eleventh row of cells: further row lines are left unread.
     fields.Level = level;
     levelOnBoard = true;
     return LoadResult::Loaded;
+}
+
+LoadResult Puzzle::LoadLevel(qint16 level, const QStringList &lines)
+{
+    ListLines source(lines);
+    return LoadLevel(level, source);
 }
 
 void Puzzle::readRow(int row, QStringView line)
