@@ -198,18 +198,21 @@ Outcome Puzzle::motion(qint16 dx, qint16 dy, qint16 movedir)
     }
     fields.CartX = qint16(x + dx);
     fields.CartY = qint16(y + dy);
-    record(qint16(push * (movedir + 1)));
+    record(qint16(push * (movedir + 1)), push > 0 && fields.BeyondCell == Outside);
     outcome.kind = push > 0 ? MoveKind::Pushed : MoveKind::Stepped;
     return outcome;
 }
 
-void Puzzle::record(qint16 entry)
+void Puzzle::record(qint16 entry, bool ontoOutside)
 {
     const auto position = std::size_t(fields.StepCount);
     if (position == fields.History.size())
         fields.History.push_back(entry);
     else
         fields.History[position] = entry;
+    if (position >= pushedOntoOutside.size())
+        pushedOntoOutside.resize(fields.History.size());
+    pushedOntoOutside[position] = ontoOutside;
     ++fields.StepCount;
 }
 
@@ -244,7 +247,10 @@ Outcome Puzzle::back_track(qint16 dx, qint16 dy, qint16 movedir)
             draw(x, y, BoxTile, outcome);
             setCell(x, y, Box);
         }
-        if (fields.NextCell == Box) {
+        if (fields.NextCell == Box && pushedOntoOutside[std::size_t(fields.StepCount)]) {
+            draw(x + dx, y + dy, NoPicture, outcome); // a level open to the outside gets its gap back
+            setCell(x + dx, y + dy, Outside);
+        } else if (fields.NextCell == Box) {
             draw(x + dx, y + dy, FloorTile, outcome);
             setCell(x + dx, y + dy, Floor);
         } else {

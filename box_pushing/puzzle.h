@@ -114,9 +114,12 @@ private:
     Outcome back_track(qint16 dx, qint16 dy, qint16 movedir);
     void setCell(int column, int row, qint16 code);
     void draw(int column, int row, Picture picture, Outcome &outcome);
-    void record(qint16 entry);
+    void record(qint16 entry, bool ontoOutside);
 
     State fields;
+    // For each record: the push moved the box onto an Outside cell, which only a level with a gap in
+    // its walls allows. Taking it back must leave that cell Outside, not floor.
+    std::vector<bool> pushedOntoOutside;
     bool levelOnBoard = false;
 };
 

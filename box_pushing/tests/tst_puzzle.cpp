@@ -295,6 +295,9 @@ void TestPuzzle::movesPushesAndUndos_data()
     QTest::newRow("pushing left, records")
         << corridor("5234115") << "LRL" << MoveKind::Stepped << corridor("5411115") << QStringList{"wBlfffw"}
         << QList<int>{2, 1, 1, 3} << QList<int>{3, -4, -3};
+    QTest::newRow("box through a gap in the walls and back")
+        << corridor("543015") << "RRBB" << MoveKind::Pushed << corridor("513015") << QStringList{"wrb.fw"}
+        << QList<int>{1, 1, 0, 0} << QList<int>{};
     QTest::newRow("ten moves") << corridor("541115") << "RRRLLLRRRL" << MoveKind::Stepped
                                << corridor("511115") << QStringList{"wfflfw"} << QList<int>{3, 1, 0, 10}
                                << QList<int>{-4, -4, -4, -3, -3, -3, -4, -4, -4, -3};
