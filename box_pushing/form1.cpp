@@ -289,6 +289,7 @@ void Form1::drawCell(int index)
 
 void Form1::LoadLevel(qint16 level)
 {
+    ++loadCount;
     setCaption(level);
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
@@ -327,9 +328,10 @@ void Form1::CheckLevelDone()
     if (!rules.allGoalsCovered())
         return;
     const QPointer<Form1> self(this);
+    const quint64 completedLoad = loadCount;
     dialogs.message(this, QStringLiteral("恭喜你成功了, 跳到下一關"), QStringLiteral("Great"),
                     MessageIcon::Exclamation);
-    if (!self || stopped())
+    if (!self || stopped() || loadCount != completedLoad) // a level loaded meanwhile is not the one done
         return;
     rules.clearCoveredCount();
     NextLevel();
@@ -436,16 +438,19 @@ void Form1::gotoLevel()
                         MessageIcon::Exclamation);
 }
 
+// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
 void Form1::showRules()
 {
-    Rule dialog(this);
-    dialog.exec();
+    const QPointer<Rule> dialog = new Rule(this);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void Form1::showAbout()
 {
-    AboutBox dialog(this);
-    dialog.exec();
+    const QPointer<AboutBox> dialog = new AboutBox(this);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -12,7 +12,9 @@ namespace {
 bool hasLine(const State &state, qint16 player)
 {
     const auto &b = state.board;
-    const auto all = [player](qint16 a, qint16 c, qint16 d) { return a == player && c == player && d == player; };
+    const auto all = [player](qint16 a, qint16 c, qint16 d) {
+        return a == player && c == player && d == player;
+    };
     for (int i = 0; i < 3; ++i)
         if (all(b[0][i], b[1][i], b[2][i]) || all(b[i][0], b[i][1], b[i][2]))
             return true;
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const State before = game.state();
         if (command == 0xFF) {
             game.newGame();
-            FUZZ_CHECK(countOf(game.state(), Empty) == 9 && game.state().turn == 0 && game.state().winner == 0);
+            FUZZ_CHECK(countOf(game.state(), Empty) == 9 && game.state().turn == 0 &&
+                       game.state().winner == 0);
             continue;
         }
         const int index = int(command % 11) - 1; // -1 and 9 are off the board
@@ -64,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(after.board[index / 3][index % 3] == mover && after.turn == 1 - before.turn);
         const int noughts = countOf(after, Nought);
         const int crosses = countOf(after, Cross);
-        FUZZ_CHECK(noughts - crosses == after.turn); // "O" first, then strictly by turns
+        FUZZ_CHECK(noughts - crosses == after.turn);                   // "O" first, then strictly by turns
         FUZZ_CHECK(!hasLine(after, mover == Nought ? Cross : Nought)); // only the mover can complete a line
         FUZZ_CHECK((after.winner == mover) == hasLine(after, mover));
         FUZZ_CHECK(after.winner == 0 || after.winner == mover);
