@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -70,10 +71,26 @@ bool StreamLines::fill()
         return false;
     }
     filled = qsizetype(got);
+    nextLineFeed = nextReturn = -1;
     if (consumed == 0 && QByteArrayView(buffer.constData(), filled).startsWith("\xEF\xBB\xBF"))
         position = 3; // the byte-order mark some editors write is no part of the first line
     consumed += got;
     return position < filled || fill();
+}
+
+qsizetype StreamLines::lineEndFrom(qsizetype from)
+{
+    // The next LF and the next CR of the chunk are each searched for once and kept until passed, so a
+    // chunk is scanned at memchr's speed however its lines end.
+    const auto next = [this, from](char wanted) {
+        const void *found = std::memchr(buffer.constData() + from, wanted, size_t(filled - from));
+        return found ? qsizetype(static_cast<const char *>(found) - buffer.constData()) : filled;
+    };
+    if (nextLineFeed < from)
+        nextLineFeed = next('\n');
+    if (nextReturn < from)
+        nextReturn = next('\r');
+    return std::min(nextLineFeed, nextReturn);
 }
 
 void StreamLines::decodeKept(QString &line) const
@@ -103,7 +120,7 @@ bool StreamLines::readLine(QString &line)
         }
         const char *begin = buffer.constData() + position;
         const char *end = buffer.constData() + filled;
-        const char *stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+        const char *stop = begin + lineEndFrom(position) - position;
         started = true;
         if (kept.size() < KeptBytes)
             kept.append(begin, std::min<qsizetype>(stop - begin, KeptBytes - kept.size()));

@@ -49,12 +49,15 @@ public:
 
 private:
     bool fill();
+    qsizetype lineEndFrom(qsizetype from);
     void decodeKept(QString &line) const;
 
     std::unique_ptr<QIODevice> device;
     QByteArray buffer;    // one chunk of the file
     qsizetype filled = 0; // bytes of the chunk that hold file data
     qsizetype position = 0;
+    qsizetype nextLineFeed = -1; // where the next LF and CR of the chunk stand, once searched for
+    qsizetype nextReturn = -1;
     qint64 consumed = 0;
     QByteArray kept;           // the start of the line being read
     bool skipLineFeed = false; // the last line ended at a CR: a LF right after it belongs to it

@@ -1,8 +1,9 @@
 // A scripted player for the mine-clearing rules. The input is a stream of commands: presses with any
 // button at any position (also off the field, huge or not a number), PLAY, the two label clicks, the
 // three levels, clock ticks, and the answers to the loss and win boxes; the random source plays back
-// values taken from the input too. After every command the open count must equal the open cells, the
-// label must show it, and the mines must stay where the last new field laid them.
+// values taken from the input too, and now and then a command runs from inside a box. After every
+// command the open count must equal the open cells, the label must show it, and the mines must stay
+// where the last new field laid them.
 #include "fuzzinput.h"
 
 #include "minefield.h"
@@ -11,6 +12,7 @@
 #include "common/testing/scriptedrandom.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -41,13 +43,30 @@ public:
     bool announceLoss() override { return goesOn(); }
     bool announceWin() override { return goesOn(); }
 
+    // One more command, run from inside a box as a nested event would be.
+    std::function<void()> whileBoxShown;
+
 private:
     bool goesOn()
     {
-        ended = input.below(8) == 0; // now and then the program ends from inside the box
+        switch (input.below(8)) {
+        case 0:
+            ended = true; // the program ends from inside the box
+            break;
+        case 1:
+            if (whileBoxShown && !inBox) {
+                inBox = true;
+                whileBoxShown();
+                inBox = false;
+            }
+            break;
+        default:
+            break;
+        }
         return !ended;
     }
     fuzz::Input &input;
+    bool inBox = false;
 };
 
 std::vector<int> minesOf(const State &state)
@@ -103,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<int> mines = minesOf(game.state());
     check(game.state(), view, mines);
 
-    while (!input.empty() && !view.ended) {
+    quint64 fields = 0; // new fields laid, nested ones included
+    const auto command = [&] {
         bool newField = true;
         switch (input.below(10)) {
         case 0:
@@ -132,9 +152,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         }
+        fields += newField;
+    };
+    view.whileBoxShown = command;
+
+    while (!input.empty() && !view.ended) {
+        const quint64 before = fields;
+        command();
         if (view.ended)
             break; // the program ended inside a box: the game unwound and nothing more happens
-        if (newField)
+        if (fields != before)
             mines = minesOf(game.state());
         check(game.state(), view, mines);
     }
