@@ -293,8 +293,7 @@ void Form1::LoadLevel(qint16 level)
     setCaption(level);
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
-    const QStringList none;
-    ListLines noLines(none);
+    ListLines noLines{QStringList()};
     if (rules.LoadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
         for (int index = 0; index < CellCount; ++index)
             drawCell(index);

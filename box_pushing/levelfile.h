@@ -25,11 +25,11 @@ public:
 // Lines from a list held in memory.
 class ListLines final : public LineSource {
 public:
-    explicit ListLines(const QStringList &lines) : lines(lines) {}
+    explicit ListLines(QStringList lines) : lines(std::move(lines)) {}
     bool readLine(QString &line) override;
 
 private:
-    const QStringList &lines;
+    QStringList lines;
     qsizetype next = 0;
 };
 

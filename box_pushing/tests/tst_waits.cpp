@@ -72,6 +72,12 @@ const QList<Wait> &waits()
          [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "NextMnu"); }},
         {"congratulation box", 4,
          [](Form1 &form, ScriptedDialogs &, const QString &) { click(form, "RightBut"); }},
+        {"congratulation box after a number-pad key", 4,
+         [](Form1 &form, ScriptedDialogs &, const QString &) {
+             auto *right = form.findChild<QWidget *>(QStringLiteral("RightBut"));
+             right->setFocus();
+             QTest::keyClick(right, Qt::Key_6, Qt::KeypadModifier);
+         }},
         {"go-to question", 2,
          [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "GotoMnu"); }},
         {"no such level box", 2,
