@@ -1,6 +1,7 @@
 // The level-file reader on any bytes: the first byte picks the level wanted (and whether another level
 // is loaded first), the rest is the whole of `map.dat`, streamed through the reader the game uses.
-// After every load the board must agree with its counters and nothing may lie outside the board.
+// After every load the board must agree with its counters, nothing may lie outside the board, and the
+// result must be the one a plain reading of the whole file into lines gives.
 #include "fuzzinput.h"
 
 #include "levelfile.h"
@@ -28,6 +29,34 @@ int cellsOf(const Puzzle &puzzle, std::initializer_list<qint16> codes)
         for (int column = 0; column < Columns; ++column)
             count += std::count(codes.begin(), codes.end(), puzzle.cell(column, row));
     return count;
+}
+
+// The lines as a plain reading of the whole file gives them: the reference the streamed,
+// bounded reader must agree with on everything a level uses.
+QStringList wholeLines(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '\n' && bytes[at] != '\r')
+            continue;
+        lines << QString::fromUtf8(bytes.mid(start, at - start));
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < bytes.size())
+        lines << QString::fromUtf8(bytes.mid(start));
+    return lines;
+}
+
+bool sameLevel(const State &a, const State &b)
+{
+    return a.Board == b.Board && a.Image1 == b.Image1 && a.CartX == b.CartX && a.CartY == b.CartY &&
+           a.Level == b.Level && a.GoalCount == b.GoalCount && a.CoveredCount == b.CoveredCount &&
+           a.StepCount == b.StepCount;
 }
 
 void checkBoard(const Puzzle &puzzle, bool fresh)
@@ -71,13 +100,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool twice = choice & 0x80;
 
     Puzzle puzzle;
+    Puzzle reference;
+    const QStringList lines = wholeLines(file);
     bool fresh = true;
-    if (twice && load(puzzle, qint16((choice >> 4) % 10), file) == LoadResult::Loaded) {
-        checkBoard(puzzle, true);
-        fresh = false;
+    if (twice) {
+        const auto first = qint16((choice >> 4) % 10);
+        const LoadResult result = load(puzzle, first, file);
+        FUZZ_CHECK(reference.LoadLevel(first, lines) == result);
+        FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
+        if (result == LoadResult::Loaded) {
+            checkBoard(puzzle, true);
+            fresh = false;
+        }
     }
     const State before = puzzle.state();
-    if (load(puzzle, wanted, file) == LoadResult::Loaded) {
+    const LoadResult result = load(puzzle, wanted, file);
+    FUZZ_CHECK(reference.LoadLevel(wanted, lines) == result);
+    FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
+    if (result == LoadResult::Loaded) {
         FUZZ_CHECK(puzzle.hasLevel() && puzzle.state().Level == wanted);
         checkBoard(puzzle, fresh);
     } else { // a missing level changes nothing
