@@ -50,6 +50,7 @@ void checkCounters(const Puzzle &puzzle, int boxes)
 {
     const State &state = puzzle.state();
     FUZZ_CHECK(state.CoveredCount == cellsOf(puzzle, BoxOnGoal));
+    FUZZ_CHECK(state.GoalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal)); // goals never move
     FUZZ_CHECK(cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal) == boxes); // boxes are neither made nor lost
     FUZZ_CHECK(state.CartX >= 0 && state.CartX < Columns && state.CartY >= 0 && state.CartY < Rows);
     FUZZ_CHECK(state.StepCount >= 0 && size_t(state.StepCount) <= state.History.size());
