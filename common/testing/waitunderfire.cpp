@@ -38,13 +38,19 @@ QList<Fire> allFires()
 bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
                    const std::function<void()> &inside)
 {
+    return actInsideWait(dialogs, open, inside, [] { return true; });
+}
+
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside, const std::function<bool()> &ready)
+{
     struct Probe {
         bool opening = true; // `open` is still on the stack, so an event handled now is inside its wait
         bool ran = false;
     };
     const auto probe = std::make_shared<Probe>();
-    const auto fire = [probe, inside] {
-        if (!probe->opening || probe->ran)
+    const auto fire = [probe, inside, ready] {
+        if (!probe->opening || probe->ran || !ready())
             return;
         probe->ran = true;
         const QPointer<QDialog> modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());

@@ -34,6 +34,10 @@ QList<Fire> allFires();
 // ends. Returns whether `inside` ran.
 bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
                    const std::function<void()> &inside);
+// The same, with `inside` run only from a wait in which `ready` holds: for one wait among several that
+// `open` enters (the last of a run of timed waits, a box after other boxes).
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside, const std::function<bool()> &ready);
 
 // Closes `window` and deletes it at once, as a window with WA_DeleteOnClose is when a nested loop
 // handles its deferred deletion.
