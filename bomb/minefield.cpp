@@ -141,6 +141,7 @@ void Minefield::TimerTick()
 
 void Minefield::NewField()
 {
+    ++fieldNumber;
     layRaisedCells();
     fields.CellX = FieldLeft;
     fields.CellY = FieldTop;
@@ -284,15 +285,17 @@ bool Minefield::RevealCell(int col, int row)
     ++fields.OpenCount;
     view.showOpenCount(paddedNumber(fields.OpenCount));
 
+    // A box lets other commands run; one that lays a new field ends this press, the flood with it.
+    const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
         view.showMinePicture(fields.CellX, fields.CellY);
         fields.GameOver = 1;
-        return view.announceLoss();
+        return view.announceLoss() && fieldNumber == field;
     }
     if (fields.OpenCount == fields.ColCount * fields.RowCount - fields.MineCount) {
         view.stopClock();
-        return view.announceWin();
+        return view.announceWin() && fieldNumber == field;
     }
     if (value == 0)
         return flood(col, row);

@@ -120,7 +120,7 @@ private:
     int minesAround(int col, int row) const;
     void CellClick(int button);
     void SetValueColor(qint16 value);
-    // False when the game must not go on (the program is ending).
+    // False when the press must not go on: the program is ending, or a new field was laid meanwhile.
     bool RevealCell(int col, int row);
     bool flood(int col, int row);
     bool isInField(int col, int row) const;
@@ -130,6 +130,7 @@ private:
     common::RandomSource &random;
     State fields;
     QRgb ForeColor = colour::Edge; // the current text colour, kept between drawings as the window does
+    quint64 fieldNumber = 0;       // fields laid so far, so that a press can tell its field was replaced
 };
 
 } // namespace bomb

@@ -23,8 +23,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include <cmath>
-
 using common::designFont;
 using common::MessageButtons;
 using common::MessageIcon;
@@ -97,14 +95,6 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// The go-to answer read like a number at the start of a line and rounded half to even; 0 for text
-// that is no level number, however large the number typed.
-int levelFromAnswer(const QString &answer)
-{
-    const double rounded = std::nearbyint(common::leadingNumber(answer));
-    return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
 }
 
 // The counters keep the design's 9-point LCD face while the text fits; longer counts (a hundred steps
@@ -301,10 +291,12 @@ void Form1::drawCell(int index)
 
 void Form1::LoadLevel(qint16 level)
 {
+    ++loadCount;
     setCaption(level);
-    const std::optional<QStringList> lines = levelFile.readLines();
+    const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
-    if (rules.LoadLevel(level, lines.value_or(QStringList())) == LoadResult::Loaded) {
+    ListLines noLines{QStringList()};
+    if (rules.LoadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
         for (int index = 0; index < CellCount; ++index)
             drawCell(index);
         setGoalLabel();
@@ -337,9 +329,10 @@ void Form1::CheckLevelDone()
     if (!rules.allGoalsCovered())
         return;
     const QPointer<Form1> self(this);
+    const quint64 completedLoad = loadCount;
     dialogs.message(this, QStringLiteral("恭喜你成功了, 跳到下一關"), QStringLiteral("Great"),
                     MessageIcon::Exclamation);
-    if (!self || stopped())
+    if (!self || stopped() || loadCount != completedLoad) // a level loaded meanwhile is not the one done
         return;
     rules.clearCoveredCount();
     NextLevel();
@@ -446,16 +439,19 @@ void Form1::gotoLevel()
                         MessageIcon::Exclamation);
 }
 
+// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
 void Form1::showRules()
 {
-    Rule dialog(this);
-    dialog.exec();
+    const QPointer<Rule> dialog = new Rule(this);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void Form1::showAbout()
 {
-    AboutBox dialog(this);
-    dialog.exec();
+    const QPointer<AboutBox> dialog = new AboutBox(this);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -70,6 +70,7 @@ private:
     common::Dialogs &dialogs;
     LevelFile levelFile;
     Puzzle rules;
+    quint64 loadCount = 0; // level loads so far, so that a handler can tell its level was replaced
 
     std::array<TileImage *, CellCount> Image1{};
     std::array<TileImage *, 9> Image3{};

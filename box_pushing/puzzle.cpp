@@ -3,6 +3,7 @@
 
 #include "common/numbertext.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace kellisto {
@@ -40,6 +41,12 @@ bool isHeaderOf(const QString &line, qint16 level)
 
 } // namespace
 
+int levelFromAnswer(const QString &answer)
+{
+    const double rounded = std::nearbyint(common::leadingNumber(answer));
+    return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
+}
+
 Picture ownPicture(qint16 code)
 {
     return code >= Floor && code <= Wall ? Picture(code + 3) : NoPicture;
@@ -67,39 +74,35 @@ void Puzzle::draw(int column, int row, Picture picture, Outcome &outcome)
     outcome.changedCells.append(index);
 }
 
-LoadResult Puzzle::LoadLevel(qint16 level, const QStringList &lines)
+LoadResult Puzzle::LoadLevel(qint16 level, LineSource &lines)
 {
-    qsizetype next = 0;
-    for (;;) {
-        if (next == lines.size()) {
-            if (!levelOnBoard)
-                fields.Level = level;
-            return LoadResult::Missing;
-        }
-        if (isHeaderOf(lines[next++], level))
-            break;
-    }
-    // A header with nothing after it is no level at all.
-    if (next == lines.size()) {
+    // One line is held at a time, and reading stops as soon as the level's rows have ended.
+    QString line;
+    bool found = false;
+    while (!found && lines.readLine(line))
+        found = isHeaderOf(line, level);
+    // A header with nothing after it is no level at all; the line after the header is free text.
+    if (!found || !lines.readLine(line)) {
         if (!levelOnBoard)
             fields.Level = level;
         return LoadResult::Missing;
     }
-    ++next; // the line after the header is free text
 
     fields.GoalCount = 0;
     fields.CoveredCount = 0;
     fields.StepCount = 0;
-    for (int row = 0; next < lines.size(); ++row) {
-        const QString &line = lines[next++];
-        if (line.size() < 2)
-            break;
-        if (row < Rows) // there is no eleventh row of cells: further row lines are read and ignored
-            readRow(row, line);
-    }
+    for (int row = 0; row < Rows && lines.readLine(line) && line.size() >= 2; ++row)
+        readRow(row, line);
+    // There is no eleventh row of cells: further row lines are left unread.
     fields.Level = level;
     levelOnBoard = true;
     return LoadResult::Loaded;
+}
+
+LoadResult Puzzle::LoadLevel(qint16 level, const QStringList &lines)
+{
+    ListLines source(lines);
+    return LoadLevel(level, source);
 }
 
 void Puzzle::readRow(int row, QStringView line)
@@ -195,18 +198,21 @@ Outcome Puzzle::motion(qint16 dx, qint16 dy, qint16 movedir)
     }
     fields.CartX = qint16(x + dx);
     fields.CartY = qint16(y + dy);
-    record(qint16(push * (movedir + 1)));
+    record(qint16(push * (movedir + 1)), push > 0 && fields.BeyondCell == Outside);
     outcome.kind = push > 0 ? MoveKind::Pushed : MoveKind::Stepped;
     return outcome;
 }
 
-void Puzzle::record(qint16 entry)
+void Puzzle::record(qint16 entry, bool ontoOutside)
 {
     const auto position = std::size_t(fields.StepCount);
     if (position == fields.History.size())
         fields.History.push_back(entry);
     else
         fields.History[position] = entry;
+    if (position >= pushedOntoOutside.size())
+        pushedOntoOutside.resize(fields.History.size());
+    pushedOntoOutside[position] = ontoOutside;
     ++fields.StepCount;
 }
 
@@ -241,7 +247,10 @@ Outcome Puzzle::back_track(qint16 dx, qint16 dy, qint16 movedir)
             draw(x, y, BoxTile, outcome);
             setCell(x, y, Box);
         }
-        if (fields.NextCell == Box) {
+        if (fields.NextCell == Box && pushedOntoOutside[std::size_t(fields.StepCount)]) {
+            draw(x + dx, y + dy, NoPicture, outcome); // a level open to the outside gets its gap back
+            setCell(x + dx, y + dy, Outside);
+        } else if (fields.NextCell == Box) {
             draw(x + dx, y + dy, FloorTile, outcome);
             setCell(x + dx, y + dy, Floor);
         } else {

@@ -3,6 +3,8 @@
 // the window turns a button, key or click into one call and redraws the cells the call reports.
 #pragma once
 
+#include "levelfile.h"
+
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
@@ -85,8 +87,10 @@ struct Outcome {
 
 class Puzzle {
 public:
-    // Reads level `level` from the lines of the level file. A level that is missing leaves everything
-    // as it was; the level number then stays that of the board on show.
+    // Reads level `level` from the lines of the level file, reading no further than its last row. A
+    // level that is missing leaves everything as it was; the level number then stays that of the board
+    // on show.
+    LoadResult LoadLevel(qint16 level, LineSource &lines);
     LoadResult LoadLevel(qint16 level, const QStringList &lines);
 
     // One direction command: moves the cart, pushing a box that has room behind it.
@@ -110,11 +114,18 @@ private:
     Outcome back_track(qint16 dx, qint16 dy, qint16 movedir);
     void setCell(int column, int row, qint16 code);
     void draw(int column, int row, Picture picture, Outcome &outcome);
-    void record(qint16 entry);
+    void record(qint16 entry, bool ontoOutside);
 
     State fields;
+    // For each record: the push moved the box onto an Outside cell, which only a level with a gap in
+    // its walls allows. Taking it back must leave that cell Outside, not floor.
+    std::vector<bool> pushedOntoOutside;
     bool levelOnBoard = false;
 };
+
+// The level a go-to answer asks for: the number at the start of the answer, rounded half to even;
+// 0 for text that is no level number, however large the number typed.
+int levelFromAnswer(const QString &answer);
 
 // The cell's own picture: floor, goal, box, box on goal or wall, and none for Outside.
 Picture ownPicture(qint16 code);

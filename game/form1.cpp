@@ -9,9 +9,11 @@
 #include "common/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 using common::designFont;
@@ -145,16 +147,26 @@ void Form1::newGame()
     cmdNewGame->setEnabled(false);
 }
 
+// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
 void Form1::showContent()
 {
-    Content dialog(this);
-    dialog.exec();
+    const QPointer<Content> dialog = new Content(this);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void Form1::showAbout()
 {
-    AboutBox dialog(this);
-    dialog.exec();
+    const QPointer<AboutBox> dialog = new AboutBox(this);
+    dialog->exec();
+    delete dialog.data();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!ending.isEnding())
+        ending.endProgram(); // closing the main window ends the program, an open dialog and all
 }
 
 } // namespace noughts

@@ -27,6 +27,9 @@ public:
 
     const NoughtsAndCrosses &game() const { return rules; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildBoard(QWidget *client);
     void buildButtons(QWidget *client);

@@ -98,6 +98,17 @@ private:
     QTemporaryDir folder;
 };
 
+// Every line of the shipped level file, as the game's reader streams them.
+QStringList shippedLines()
+{
+    QStringList lines;
+    QString line;
+    for (const auto source = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).open();
+         source && source->readLine(line);)
+        lines << line;
+    return lines;
+}
+
 void compareMessage(const ShownMessage &shown, const QString &text, const QString &title, MessageIcon icon)
 {
     QCOMPARE(shown.text, text);
@@ -677,8 +688,8 @@ void TestForm1::everyControlHasAnAccessibleName()
 
 void TestForm1::allNineLevelsCanBePlayedThrough()
 {
-    const std::optional<QStringList> lines = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).readLines();
-    QVERIFY(lines);
+    const QStringList lines = shippedLines();
+    QVERIFY(!lines.isEmpty());
     Window w;
     QStringList cramped; // step counts that would not fit their label
     QString longest;
@@ -692,7 +703,7 @@ void TestForm1::allNineLevelsCanBePlayedThrough()
         QCOMPARE(w.level(), number);
         QStringList rows;
         for (int row = 0; row < Rows; ++row)
-            rows << lines->at(lines->indexOf(QStringLiteral("[%1]").arg(number)) + 2 + row);
+            rows << lines.at(lines.indexOf(QStringLiteral("[%1]").arg(number)) + 2 + row);
         const testing::Solution solution = testing::solve(rows);
         QVERIFY(solution.solved);
         const QString before = w.form.windowTitle();

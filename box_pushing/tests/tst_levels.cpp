@@ -13,6 +13,17 @@ using namespace kellisto;
 
 namespace {
 
+// Every line of the shipped level file, as the game's reader streams them.
+QStringList shippedLines()
+{
+    QStringList lines;
+    QString line;
+    for (const auto source = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).open();
+         source && source->readLine(line);)
+        lines << line;
+    return lines;
+}
+
 // The ten row lines of level `number` as they stand in the file.
 QStringList rowsOf(const QStringList &lines, int number)
 {
@@ -92,9 +103,9 @@ void TestLevels::shippedLevelIsSoundAndSolvable_data()
 void TestLevels::shippedLevelIsSoundAndSolvable()
 {
     QFETCH(int, number);
-    const std::optional<QStringList> lines = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).readLines();
-    QVERIFY(lines);
-    const QStringList rows = rowsOf(*lines, number);
+    const QStringList lines = shippedLines();
+    QVERIFY(!lines.isEmpty());
+    const QStringList rows = rowsOf(lines, number);
 
     QCOMPARE(rows.size(), Rows);
     for (const QString &row : rows) {
@@ -117,7 +128,7 @@ void TestLevels::shippedLevelIsSoundAndSolvable()
     searched[number] = solution.positions;
 
     Puzzle puzzle; // the solver's moves through the rules themselves
-    QCOMPARE(puzzle.LoadLevel(qint16(number), *lines), LoadResult::Loaded);
+    QCOMPARE(puzzle.LoadLevel(qint16(number), lines), LoadResult::Loaded);
     int pushes = 0;
     for (qsizetype move = 0; move < solution.moves.size(); ++move) {
         QVERIFY(!puzzle.allGoalsCovered());

@@ -246,18 +246,13 @@ void TestPuzzle::levelFileIsReadFromTheFirstPlaceThatOpens()
         file.write("; levels\r\n[1]\r\nfirst\r\n5555\r\n5425\r\n\r\n[2]\r\nsecond\r\n5245\r\n");
     }
     const LevelFile missing({folder.filePath(QStringLiteral("none.dat"))});
-    QVERIFY(!missing.readLines());
+    QVERIFY(!missing.open());
 
     const LevelFile found({folder.filePath(QStringLiteral("none.dat")), path});
-    const std::optional<QStringList> lines = found.readLines();
-    QVERIFY(lines);
-    QCOMPARE(lines->size(), 9);
-    QCOMPARE(lines->at(4), QString("5425")); // line endings taken off
-
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, *lines), LoadResult::Loaded);
+    QCOMPARE(puzzle.LoadLevel(1, *found.open()), LoadResult::Loaded);
     QCOMPARE(codes(puzzle, 2), padded({"5555", "5125"}, u'0'));
-    QCOMPARE(puzzle.LoadLevel(2, *lines), LoadResult::Loaded);
+    QCOMPARE(puzzle.LoadLevel(2, *found.open()), LoadResult::Loaded);
     QCOMPARE(codes(puzzle, 2), padded({"5215", "5125"}, u'0'));
     QCOMPARE(puzzle.state().GoalCount, qint16(1));
 
@@ -300,6 +295,9 @@ void TestPuzzle::movesPushesAndUndos_data()
     QTest::newRow("pushing left, records")
         << corridor("5234115") << "LRL" << MoveKind::Stepped << corridor("5411115") << QStringList{"wBlfffw"}
         << QList<int>{2, 1, 1, 3} << QList<int>{3, -4, -3};
+    QTest::newRow("box through a gap in the walls and back")
+        << corridor("543015") << "RRBB" << MoveKind::Pushed << corridor("513015") << QStringList{"wrb.fw"}
+        << QList<int>{1, 1, 0, 0} << QList<int>{};
     QTest::newRow("ten moves") << corridor("541115") << "RRRLLLRRRL" << MoveKind::Stepped
                                << corridor("511115") << QStringList{"wfflfw"} << QList<int>{3, 1, 0, 10}
                                << QList<int>{-4, -4, -4, -3, -3, -3, -4, -4, -4, -3};

@@ -18,6 +18,8 @@ QString ScriptedDialogs::input(QWidget *parent, const QString &prompt, const QSt
                                const QString &defaultAnswer)
 {
     inputs.append({prompt, title, defaultAnswer, parent});
+    if (whileInputShown)
+        whileInputShown(inputs.last());
     return typed.isEmpty() ? QString() : typed.takeFirst();
 }
 

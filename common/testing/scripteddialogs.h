@@ -36,6 +36,7 @@ public:
 
     // Runs while a box is up, as if the player or the system acted behind it.
     std::function<void(const ShownMessage &)> whileMessageShown;
+    std::function<void(const ShownInput &)> whileInputShown;
 
     QList<ShownMessage> messages;
     QList<ShownInput> inputs;

@@ -1,0 +1,161 @@
+// Every message box of the window under fire: the loss box, the win question from inside a flood, and
+// the help and about boxes. From inside each, the window is closed or destroyed, the program ends, PLAY
+// lays a new field, or the other boxes are opened and closed. Afterwards nothing may have run on the
+// dead window or opened a cell of the newer field, and a box left in peace must end as it does
+// undisturbed. Run under the sanitizers, a stale access is an error.
+#include "countingbeeper.h"
+#include "fixtures.h"
+#include "form1.h"
+
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+#include "common/testing/waitunderfire.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace bomb;
+using namespace bomb::testing;
+using common::testing::Fire;
+using common::testing::ScriptedDialogs;
+using common::testing::ScriptedRandom;
+using common::testing::TestEnding;
+
+namespace {
+
+struct Game {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random{drawsFor(topLeftBlock(), 8, 8), 5};
+    CountingBeeper beeper;
+    TestEnding ending;
+    QPointer<Form1> form = new Form1(dialogs, random, beeper, ending);
+
+    Game() { form->show(); }
+    ~Game() { delete form.data(); }
+    void press(int col, int row) const { form->fieldPressed(Qt::LeftButton, cellCentre(col, row)); }
+    void trigger(const char *action) const { form->findChild<QAction *>(QLatin1String(action))->trigger(); }
+    void play() const { form->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); }
+    int openCells() const
+    {
+        const State &state = form->game().state();
+        int open = 0;
+        for (int row = 0; row < state.RowCount; ++row)
+            for (int col = 0; col < state.ColCount; ++col)
+                open += state.cellState(col, row) == Opened;
+        return open;
+    }
+};
+
+struct Wait {
+    const char *name;
+    std::function<void(Game &)> open;
+};
+
+const Wait Waits[] = {
+    {"loss box", [](Game &game) { game.press(0, 0); }},
+    {"win question inside a flood", [](Game &game) { game.press(7, 7); }},
+    {"help box", [](Game &game) { game.trigger("mnuhow"); }},
+    {"about box", [](Game &game) { game.trigger("mnuabout"); }},
+};
+
+} // namespace
+
+class TestWaits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBoxSurvivesFire_data();
+    void everyBoxSurvivesFire();
+};
+
+void TestWaits::everyBoxSurvivesFire_data()
+{
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<Fire>("fire");
+    for (int wait = 0; wait < int(std::size(Waits)); ++wait)
+        for (const Fire fire : common::testing::allFires())
+            QTest::addRow("%s, %s", Waits[wait].name, qPrintable(common::testing::fireName(fire)))
+                << wait << fire;
+}
+
+void TestWaits::everyBoxSurvivesFire()
+{
+    QFETCH(int, wait);
+    QFETCH(Fire, fire);
+    const Wait &entry = Waits[wait];
+
+    Game peaceful;
+    entry.open(peaceful);
+
+    Game game;
+    qsizetype boxesAtFire = -1;
+    int openAtFire = -1;
+    int beepsAtFire = -1;
+    const bool inside = common::testing::actInsideWait(
+        game.dialogs, [&] { entry.open(game); },
+        [&] {
+            boxesAtFire = game.dialogs.messages.size();
+            switch (fire) {
+            case Fire::CloseWindow:
+                game.form->close();
+                break;
+            case Fire::DestroyWindow:
+                common::testing::destroyWindow(game.form);
+                break;
+            case Fire::EndProgram:
+                game.trigger("mnuover");
+                break;
+            case Fire::NewGame:
+                game.play();
+                break;
+            case Fire::OtherDialogs:
+                game.trigger("mnuhow");
+                game.trigger("mnuabout");
+                break;
+            }
+            if (game.form)
+                openAtFire = game.openCells();
+            beepsAtFire = game.beeper.beeps;
+        });
+    QVERIFY(inside);
+
+    switch (fire) {
+    case Fire::CloseWindow:
+    case Fire::DestroyWindow:
+    case Fire::EndProgram:
+        QCOMPARE(game.ending.endCount, 1);
+        QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
+        QCOMPARE(game.beeper.beeps, beepsAtFire); // the press unwound without its closing beep
+        QCOMPARE(bool(game.form), fire != Fire::DestroyWindow);
+        if (game.form) {
+            QVERIFY(!game.form->isVisible());
+            QCOMPARE(game.openCells(), openAtFire); // the flood stopped where the box stood
+        }
+        break;
+    case Fire::NewGame:
+        QCOMPARE(game.ending.endCount, 0);
+        QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
+        QCOMPARE(game.openCells(), 0); // nothing of the old press reached the new field
+        QCOMPARE(game.form->game().state().OpenCount, qint16(0));
+        QCOMPARE(game.form->game().state().GameOver, qint16(0));
+        QCOMPARE(game.beeper.beeps, beepsAtFire);
+        break;
+    case Fire::OtherDialogs: {
+        QStringList expected = peaceful.dialogs.messageTexts();
+        expected.insert(1, game.dialogs.messages[1].text);
+        expected.insert(2, game.dialogs.messages[2].text);
+        QCOMPARE(game.dialogs.messageTexts(), expected);
+        QCOMPARE(game.dialogs.messages[1].title, QString("How To Play"));
+        QCOMPARE(game.dialogs.messages[2].title, QString("About The Game"));
+        QCOMPARE(game.openCells(), peaceful.openCells());
+        QCOMPARE(game.beeper.beeps, peaceful.beeper.beeps);
+        break;
+    }
+    }
+}
+
+QTEST_MAIN(TestWaits)
+#include "tst_waits.moc"

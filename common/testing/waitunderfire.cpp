@@ -1,0 +1,103 @@
+// Entering a wait and acting from inside it, whatever kind of wait it is.
+#include "waitunderfire.h"
+
+#include "scripteddialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace common::testing {
+
+QString fireName(Fire fire)
+{
+    switch (fire) {
+    case Fire::CloseWindow:
+        return QStringLiteral("close the window");
+    case Fire::DestroyWindow:
+        return QStringLiteral("destroy the window");
+    case Fire::EndProgram:
+        return QStringLiteral("end the program");
+    case Fire::NewGame:
+        return QStringLiteral("new game");
+    case Fire::OtherDialogs:
+        return QStringLiteral("other dialogs");
+    }
+    return {};
+}
+
+QList<Fire> allFires()
+{
+    return {Fire::CloseWindow, Fire::DestroyWindow, Fire::EndProgram, Fire::NewGame, Fire::OtherDialogs};
+}
+
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside)
+{
+    return actInsideWait(dialogs, open, inside, [] { return true; });
+}
+
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside, const std::function<bool()> &ready)
+{
+    struct Probe {
+        bool opening = true; // `open` is still on the stack, so an event handled now is inside its wait
+        bool ran = false;
+    };
+    const auto probe = std::make_shared<Probe>();
+    const auto fire = [probe, inside, ready] {
+        if (!probe->opening || probe->ran || !ready())
+            return;
+        probe->ran = true;
+        const QPointer<QDialog> modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        inside();
+        if (modal && modal->isVisible()) // the player then closes the dialog that was waiting
+            modal->reject();
+    };
+    const auto previousMessageHook = dialogs.whileMessageShown;
+    const auto previousInputHook = dialogs.whileInputShown;
+    dialogs.whileMessageShown = [fire](const ShownMessage &) { fire(); };
+    dialogs.whileInputShown = [fire](const ShownInput &) { fire(); };
+    QTimer nudge; // fires only in an event loop that runs inside `open`
+    QObject::connect(&nudge, &QTimer::timeout, &nudge, fire);
+    nudge.start(1);
+
+    open();
+
+    probe->opening = false;
+    nudge.stop();
+    dialogs.whileMessageShown = previousMessageHook;
+    dialogs.whileInputShown = previousInputHook;
+    return probe->ran;
+}
+
+void destroyWindow(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (alive) // a window that refused to close is deleted all the same
+        delete alive.data();
+}
+
+bool openAndCloseDialog(const std::function<void()> &open)
+{
+    auto seen = std::make_shared<bool>(false);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &closer, [seen] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()); dialog && !*seen) {
+            *seen = true;
+            dialog->reject();
+        }
+    });
+    closer.start(1);
+    open();
+    return *seen;
+}
+
+} // namespace common::testing

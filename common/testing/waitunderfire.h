@@ -1,0 +1,52 @@
+// For tests of the nested waits (message and input boxes, modal dialogs, timed waits): enter a wait,
+// and from inside it do what a player or the system may do while a handler is still on the stack —
+// close or destroy the main window, end the program, start a new game, open and close other dialogs.
+// Each game's test runs its table of waits against every kind of fire and checks the aftermath.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace common::testing {
+
+class ScriptedDialogs;
+
+enum class Fire {
+    CloseWindow,   // the main window's close button
+    DestroyWindow, // the main window closed and deleted, as with WA_DeleteOnClose
+    EndProgram,    // the exit command, or the system ending the program
+    NewGame,       // the game's new-game or restart command
+    OtherDialogs,  // another dialog opened and closed, and the wait goes on
+};
+
+QString fireName(Fire fire);
+// Every kind of fire, for a test's data table.
+QList<Fire> allFires();
+
+// Calls `open`, which must enter a wait, and runs `inside` once from within that wait: from the
+// scripted boxes' hooks when the wait is a scripted box, otherwise from the first timer event handled
+// while `open` is still running (a modal dialog's or a timed wait's own event loop). A wait that is
+// not entered leaves `inside` unrun. A modal dialog still up after `inside` is then closed, so the wait
+// ends. Returns whether `inside` ran.
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside);
+// The same, with `inside` run only from a wait in which `ready` holds: for one wait among several that
+// `open` enters (the last of a run of timed waits, a box after other boxes).
+bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
+                   const std::function<void()> &inside, const std::function<bool()> &ready);
+
+// Closes `window` and deletes it at once, as a window with WA_DeleteOnClose is when a nested loop
+// handles its deferred deletion.
+void destroyWindow(QWidget *window);
+
+// Opens the dialog `open` shows (a modal dialog that runs its own loop), closes it from inside, and
+// returns whether one appeared.
+bool openAndCloseDialog(const std::function<void()> &open);
+
+} // namespace common::testing
+
+Q_DECLARE_METATYPE(common::testing::Fire)

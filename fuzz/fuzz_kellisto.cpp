@@ -1,0 +1,121 @@
+// A scripted player for the box-pushing rules. The input's first 140 bytes are a board (each byte one
+// cell character, "0" to "6" or something else), read as level 1 by the level loader; the rest
+// are commands: moves, undos, taking every move back, and reloading the level. After every command the
+// counters must agree with the board, the cart must stand on the board, and taking back every move
+// must give the loaded level back exactly.
+#include "fuzzinput.h"
+
+#include "puzzle.h"
+
+#include <algorithm>
+
+using namespace kellisto;
+
+namespace {
+
+struct Snapshot {
+    State state;
+    bool operator==(const Snapshot &other) const
+    {
+        const State &a = state;
+        const State &b = other.state;
+        return a.Board == b.Board && a.CartX == b.CartX && a.CartY == b.CartY && a.GoalCount == b.GoalCount &&
+               a.CoveredCount == b.CoveredCount && a.StepCount == b.StepCount;
+    }
+};
+
+int cellsOf(const Puzzle &puzzle, qint16 code)
+{
+    int count = 0;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            count += puzzle.cell(column, row) == code;
+    return count;
+}
+
+QStringList levelFrom(fuzz::Input &input)
+{
+    static const char characters[] = "01234560123456x";
+    QStringList lines{QStringLiteral("[1]"), QString()};
+    for (int row = 0; row < Rows; ++row) {
+        QString line;
+        for (int column = 0; column < Columns; ++column)
+            line += QLatin1Char(characters[input.below(int(sizeof characters) - 1)]);
+        lines << line;
+    }
+    return lines;
+}
+
+void checkCounters(const Puzzle &puzzle, int boxes)
+{
+    const State &state = puzzle.state();
+    FUZZ_CHECK(state.CoveredCount == cellsOf(puzzle, BoxOnGoal));
+    FUZZ_CHECK(state.GoalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal)); // goals never move
+    FUZZ_CHECK(cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal) == boxes); // boxes are neither made nor lost
+    FUZZ_CHECK(state.CartX >= 0 && state.CartX < Columns && state.CartY >= 0 && state.CartY < Rows);
+    FUZZ_CHECK(state.StepCount >= 0 && size_t(state.StepCount) <= state.History.size());
+    for (int column = 0; column < Stride; ++column)
+        FUZZ_CHECK(state.Board[Rows * Stride + column] == Outside);
+    for (int row = 0; row < Rows; ++row)
+        FUZZ_CHECK(state.Board[row * Stride + Columns] == Outside);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Input input(data, size);
+    const QStringList level = levelFrom(input);
+    Puzzle puzzle;
+    if (puzzle.LoadLevel(1, level) != LoadResult::Loaded)
+        std::abort();
+    const Snapshot loaded{puzzle.state()};
+    const QString rows = level.mid(2).join(QString());
+    const bool complete = !rows.contains(u'x') && rows.contains(u'4');
+    const int boxes = cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal);
+    FUZZ_CHECK(puzzle.state().GoalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal));
+
+    while (!input.empty()) {
+        const uint8_t command = input.byte();
+        switch (command % 8) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: { // a run of moves in one direction, as a held key gives
+            const int times = 1 + command / 8 % 8;
+            for (int step = 0; step < times; ++step) {
+                const qint16 before = puzzle.state().StepCount;
+                const Outcome outcome = puzzle.move(Direction(command % 4));
+                FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (puzzle.state().StepCount == before));
+            }
+            break;
+        }
+        case 4:
+        case 5: {
+            const qint16 before = puzzle.state().StepCount;
+            const Outcome outcome = puzzle.UndoLastMove();
+            FUZZ_CHECK(puzzle.state().StepCount == std::max(0, before - 1));
+            FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (before == 0));
+            break;
+        }
+        case 6:
+            while (puzzle.state().StepCount > 0)
+                puzzle.UndoLastMove();
+            FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
+            break;
+        default:
+            // Cells given by unknown characters, and the cart of a level without one, keep what play
+            // made of them, so only a complete level is read again; it must come back as it was loaded.
+            if (complete) {
+                FUZZ_CHECK(puzzle.LoadLevel(1, level) == LoadResult::Loaded);
+                FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
+            }
+            break;
+        }
+        checkCounters(puzzle, boxes);
+    }
+    while (puzzle.state().StepCount > 0)
+        puzzle.UndoLastMove();
+    FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
+    return 0;
+}

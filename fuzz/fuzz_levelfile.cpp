@@ -1,0 +1,128 @@
+// The level-file reader on any bytes: the first byte picks the level wanted (and whether another level
+// is loaded first), the rest is the whole of `map.dat`, streamed through the reader the game uses.
+// After every load the board must agree with its counters, nothing may lie outside the board, and the
+// result must be the one a plain reading of the whole file into lines gives.
+#include "fuzzinput.h"
+
+#include "levelfile.h"
+#include "puzzle.h"
+
+#include <QBuffer>
+
+using namespace kellisto;
+
+namespace {
+
+LoadResult load(Puzzle &puzzle, qint16 level, const QByteArray &file)
+{
+    auto device = std::make_unique<QBuffer>();
+    device->setData(file);
+    device->open(QIODevice::ReadOnly);
+    StreamLines lines(std::move(device));
+    return puzzle.LoadLevel(level, lines);
+}
+
+int cellsOf(const Puzzle &puzzle, std::initializer_list<qint16> codes)
+{
+    int count = 0;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            count += std::count(codes.begin(), codes.end(), puzzle.cell(column, row));
+    return count;
+}
+
+// The lines as a plain reading of the whole file gives them: the reference the streamed,
+// bounded reader must agree with on everything a level uses.
+QStringList wholeLines(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '\n' && bytes[at] != '\r')
+            continue;
+        lines << QString::fromUtf8(bytes.mid(start, at - start));
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < bytes.size())
+        lines << QString::fromUtf8(bytes.mid(start));
+    return lines;
+}
+
+bool sameLevel(const State &a, const State &b)
+{
+    return a.Board == b.Board && a.Image1 == b.Image1 && a.CartX == b.CartX && a.CartY == b.CartY &&
+           a.Level == b.Level && a.GoalCount == b.GoalCount && a.CoveredCount == b.CoveredCount &&
+           a.StepCount == b.StepCount;
+}
+
+void checkBoard(const Puzzle &puzzle, bool fresh)
+{
+    const State &state = puzzle.state();
+    for (int column = 0; column < Stride; ++column) // the spare row and column are never written
+        FUZZ_CHECK(state.Board[Rows * Stride + column] == Outside);
+    for (int row = 0; row < Rows; ++row)
+        FUZZ_CHECK(state.Board[row * Stride + Columns] == Outside);
+    FUZZ_CHECK(state.CartX >= 0 && state.CartX < Columns && state.CartY >= 0 && state.CartY < Rows);
+    FUZZ_CHECK(state.StepCount == 0);
+    for (int index = 0; index < CellCount; ++index) {
+        const qint16 code = state.Board[index / Columns * Stride + index % Columns];
+        FUZZ_CHECK(code >= Outside && code <= Wall);
+        const CellImage image = state.Image1[index];
+        if (image.picture >= CartUp && image.picture <= CartRight) {
+            FUZZ_CHECK(image.shown && code == Floor); // a cart stands on the floor it was read from
+        } else if (image.picture != NoPicture) {
+            FUZZ_CHECK(image.shown && image.picture == ownPicture(code));
+        } else {
+            FUZZ_CHECK(code == Outside); // shown without a picture only where an unknown character stood
+        }
+    }
+    if (fresh) { // on a board that held nothing before, every goal came from this level
+        FUZZ_CHECK(state.GoalCount == cellsOf(puzzle, {Goal, BoxOnGoal}));
+        FUZZ_CHECK(state.CoveredCount == cellsOf(puzzle, {BoxOnGoal}));
+    } else {
+        FUZZ_CHECK(state.GoalCount <= cellsOf(puzzle, {Goal, BoxOnGoal}));
+        FUZZ_CHECK(state.CoveredCount <= cellsOf(puzzle, {BoxOnGoal}));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Input input(data, size);
+    const uint8_t choice = input.byte();
+    const QByteArray file(reinterpret_cast<const char *>(input.rest()), qsizetype(input.left()));
+    const auto wanted = qint16(choice % 12 - 1); // -1 to 10: every level and a few that never exist
+    const bool twice = choice & 0x80;
+
+    Puzzle puzzle;
+    Puzzle reference;
+    const QStringList lines = wholeLines(file);
+    bool fresh = true;
+    if (twice) {
+        const auto first = qint16((choice >> 4) % 10);
+        const LoadResult result = load(puzzle, first, file);
+        FUZZ_CHECK(reference.LoadLevel(first, lines) == result);
+        FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
+        if (result == LoadResult::Loaded) {
+            checkBoard(puzzle, true);
+            fresh = false;
+        }
+    }
+    const State before = puzzle.state();
+    const LoadResult result = load(puzzle, wanted, file);
+    FUZZ_CHECK(reference.LoadLevel(wanted, lines) == result);
+    FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
+    if (result == LoadResult::Loaded) {
+        FUZZ_CHECK(puzzle.hasLevel() && puzzle.state().Level == wanted);
+        checkBoard(puzzle, fresh);
+    } else { // a missing level changes nothing
+        FUZZ_CHECK(puzzle.state().Board == before.Board && puzzle.state().Image1 == before.Image1);
+        FUZZ_CHECK(puzzle.state().GoalCount == before.GoalCount);
+    }
+    return 0;
+}

@@ -1,0 +1,226 @@
+// A scripted player for the cat race. The input is a stream of commands: bets on any cat (also on no
+// such cat), starts, stops, and the answers to every box; the random source plays back values taken
+// from the input, and now and then a command runs from inside a wait or a box, as a queued click would.
+// Checked at every command and every wait: the bankroll plus the bets on the table stays what it was
+// until the winner's message is answered, the winner is the one cat past the line and only its bet
+// pays, the odds read 1 to 5, every money caption reads back as a whole non-negative multiple of 100,
+// and nothing is touched once the program has ended.
+#include "fuzzinput.h"
+
+#include "catrace.h"
+
+#include "common/numbertext.h"
+#include "common/testing/scriptedrandom.h"
+
+#include <QList>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+using namespace mirabow;
+using common::MessageAnswer;
+
+namespace {
+
+constexpr int StartX = 480;
+constexpr int FinishX = 5280;
+constexpr int CatWidth = 615;
+
+// The table as captions and cat boxes, answering the waits and boxes from the input.
+class ScriptedTable final : public TableView {
+public:
+    explicit ScriptedTable(fuzz::Input &input) : input(input)
+    {
+        captions[0][0] = QStringLiteral("2000");
+        for (int k = 0; k < CatCount; ++k)
+            captions[1][k] = QStringLiteral("0");
+        lefts.fill(StartX);
+    }
+
+    bool ended = false;
+    std::function<void()> whileWaiting; // one more command, from inside a wait or a box
+
+    QString caption(Caption label, int k) const override { return captions[int(label)][k]; }
+    void setCaption(Caption label, int k, const QString &text) override
+    {
+        FUZZ_CHECK(!ended);
+        FUZZ_CHECK(k >= 0 && k < CatCount);
+        captions[int(label)][k] = text;
+    }
+    int catLeft(int box) const override { return lefts.at(box); }
+    int catWidth(int) const override { return CatWidth; }
+    void setCatLeft(int box, int left) override
+    {
+        FUZZ_CHECK(!ended);
+        lefts.at(box) = left;
+    }
+    void setCatVisible(int box, bool) override
+    {
+        FUZZ_CHECK(!ended);
+        FUZZ_CHECK(box >= 0 && box < 2 * CatCount);
+    }
+    int startX() const override { return StartX; }
+    int finishX() const override { return FinishX; }
+    void setBettingEnabled(bool enabled) override
+    {
+        FUZZ_CHECK(!ended);
+        if (enabled) { // the table was reset after a race
+            for (int k = 0; k < CatCount; ++k)
+                FUZZ_CHECK(captions[1][k] == QLatin1String("0") && lefts[k] == StartX);
+            settled = false;
+            expectedTotal = bankroll();
+        }
+    }
+
+    bool pause(double) override
+    {
+        FUZZ_CHECK(!ended);
+        check();
+        if (choose() == 1)
+            ended = true; // the window closed or the program ended during the wait
+        return !ended;
+    }
+
+    std::optional<MessageAnswer> message(const QString &text, const QString &, common::MessageIcon,
+                                         common::MessageButtons) override
+    {
+        FUZZ_CHECK(!ended);
+        check();
+        const int winner = QStringList{QStringLiteral("冠軍貓是一號貓"), QStringLiteral("冠軍貓是二號貓"),
+                                       QStringLiteral("冠軍貓是三號貓"), QStringLiteral("冠軍貓是四號貓")}
+                               .indexOf(text);
+        if (winner >= 0)
+            checkWinner(winner);
+        const bool asksToGoOn = text == QLatin1String("想再玩就按確定吧!");
+        if (asksToGoOn) // the winner's bet has been paid, and the bets are lost to the table
+            settle();
+        const int choice = choose();
+        if (choice == 1)
+            ended = true;
+        if (ended)
+            return std::nullopt;
+        if (winner >= 0)
+            paying = true;
+        return choice == 3 ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    }
+    void endProgram() override
+    {
+        FUZZ_CHECK(!ended);
+        ended = true;
+    }
+
+    // Every caption well formed, and the money where it belongs.
+    void check() const
+    {
+        for (int k = 0; k < CatCount; ++k) {
+            const double odds = common::leadingNumber(captions[2][k]);
+            FUZZ_CHECK(odds >= 1 && odds <= 5 && captions[2][k] == captionNumber(odds));
+            checkMoney(captions[1][k]);
+        }
+        checkMoney(captions[0][0]);
+        if (!settled && !paying)
+            FUZZ_CHECK(bankroll() + bets() == expectedTotal);
+    }
+
+private:
+    static void checkMoney(const QString &text)
+    {
+        const double value = common::leadingNumber(text);
+        FUZZ_CHECK(value >= 0 && std::fmod(value, 100) == 0 && text == captionNumber(value));
+    }
+    double bankroll() const { return common::leadingNumber(captions[0][0]); }
+    double bets() const
+    {
+        double sum = 0;
+        for (int k = 0; k < CatCount; ++k)
+            sum += common::leadingNumber(captions[1][k]);
+        return sum;
+    }
+    double odds(int k) const { return common::leadingNumber(captions[2][k]); }
+
+    void checkWinner(int winner)
+    {
+        for (int k = 0; k < CatCount; ++k) {
+            const bool past = lefts[k] + CatWidth > FinishX;
+            FUZZ_CHECK(past == (k == winner));
+            FUZZ_CHECK(lefts[k] == lefts[k + CatCount]); // both poses of a cat run together
+        }
+        bankrollBeforePayout = bankroll();
+        payout = common::leadingNumber(captions[1][winner]) * (odds(winner) + 1);
+    }
+    void settle()
+    {
+        FUZZ_CHECK(paying);
+        FUZZ_CHECK(bankroll() == bankrollBeforePayout + payout);
+        paying = false;
+        settled = true;
+    }
+
+    // 0 and the used-up input go on; 1 ends the program; 2 runs a nested command; 3 is Cancel.
+    int choose()
+    {
+        const int choice = input.below(16);
+        if (choice == 2 && whileWaiting && !nested) {
+            nested = true;
+            whileWaiting();
+            nested = false;
+        }
+        return choice;
+    }
+
+    fuzz::Input &input;
+    std::array<std::array<QString, CatCount>, 3> captions; // indexed by Caption
+    std::array<int, 2 * CatCount> lefts{};
+    double expectedTotal = StartingBankroll;
+    double bankrollBeforePayout = 0;
+    double payout = 0;
+    bool paying = false;  // the winner's message was answered: the payout is on its way
+    bool settled = false; // paid; the bets still on the table are lost until the reset
+    bool nested = false;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::Input input(data, size);
+    QList<double> draws;
+    for (int draw = input.below(128); draw > 0; --draw)
+        draws << input.byte() / 256.0;
+    common::testing::ScriptedRandom random(draws, input.byte());
+    ScriptedTable table(input);
+    CatRace race(table, random);
+    race.Load();
+    table.check();
+
+    table.whileWaiting = [&] {
+        switch (input.below(4)) {
+        case 0:
+            race.startClick();
+            break;
+        case 1:
+            race.stopClick();
+            break;
+        default:
+            race.betClick(input.below(CatCount + 2) - 1);
+            break;
+        }
+    };
+    while (!input.empty() && !table.ended) {
+        switch (input.below(8)) {
+        case 0:
+            race.startClick();
+            break;
+        case 1:
+            race.stopClick();
+            break;
+        default:
+            race.betClick(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
+            break;
+        }
+        if (!table.ended)
+            table.check();
+    }
+    return 0;
+}

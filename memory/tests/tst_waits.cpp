@@ -1,0 +1,169 @@
+// The mismatch pause under fire, on its own and with the game-over or the About dialog open. From
+// inside the pause the main window is closed or destroyed, the exit command ends the program, a new
+// deal is played to the end (so the game-over dialog opens inside the pause), or the About dialog is
+// opened, its system-information button pressed and the dialog closed again. Afterwards the waiting
+// try must not have touched a dead window or the newer deal, and a pause left in peace must end as it
+// does undisturbed. Run under the sanitizers, a stale access is an error.
+#include "window.h"
+
+#include "common/testing/waitunderfire.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+using namespace memory;
+using namespace memory::testing;
+using common::testing::Fire;
+
+namespace {
+
+void playToTheEnd(Window &w)
+{
+    for (int p = 0; p < FaceCount; ++p) {
+        w.click(p);
+        w.click(p + FaceCount);
+    }
+}
+
+struct Wait {
+    const char *name;
+    std::function<void(Window &)> before; // what is open when the pair is turned
+};
+
+const Wait Waits[] = {
+    {"mismatch pause", [](Window &) {}},
+    {"mismatch pause, game-over dialog open",
+     [](Window &w) {
+         playToTheEnd(w);
+         w.deal();
+     }},
+    {"mismatch pause, About dialog open", [](Window &w) { w.action("about")->trigger(); }},
+};
+
+// The pair 0 and 1 of an unshuffled deal: a mismatch, so the pause starts on the second click.
+void turnPair(Window &w)
+{
+    w.click(0);
+    w.click(1);
+}
+
+} // namespace
+
+class TestWaits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pauseSurvivesFire_data();
+    void pauseSurvivesFire();
+};
+
+void TestWaits::pauseSurvivesFire_data()
+{
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<Fire>("fire");
+    for (int wait = 0; wait < int(std::size(Waits)); ++wait)
+        for (const Fire fire : common::testing::allFires())
+            QTest::addRow("%s, %s", Waits[wait].name, qPrintable(common::testing::fireName(fire)))
+                << wait << fire;
+}
+
+void TestWaits::pauseSurvivesFire()
+{
+    QFETCH(int, wait);
+    QFETCH(Fire, fire);
+    const Wait &entry = Waits[wait];
+
+    Window w;
+    w.deal();
+    entry.before(w);
+    const QPointer<Form1> form = &w.form;
+    const QPointer<FrmOver> over = w.form.gameOverDialog();
+    const QPointer<FrmAbout> about = w.form.aboutDialog();
+    const bool overWasOpen = over && over->isVisible();
+    const bool aboutWasOpen = about && about->isVisible();
+    QCOMPARE(overWasOpen, wait == 1);
+    QCOMPARE(aboutWasOpen, wait == 2);
+
+    QPointer<FrmAbout> aboutInside;
+    const bool inside = common::testing::actInsideWait(
+        w.dialogs, [&] { turnPair(w); },
+        [&] {
+            QCOMPARE(w.facesShown(), 2);
+            switch (fire) {
+            case Fire::CloseWindow:
+                w.form.close();
+                break;
+            case Fire::DestroyWindow:
+                common::testing::destroyWindow(w.owned.release());
+                break;
+            case Fire::EndProgram:
+                w.action("exit")->trigger();
+                break;
+            case Fire::NewGame:
+                w.deal();
+                playToTheEnd(w);
+                break;
+            case Fire::OtherDialogs:
+                w.action("about")->trigger();
+                aboutInside = w.form.aboutDialog();
+                aboutInside->findChild<QPushButton *>("cmdSysInfo")->click();
+                aboutInside->close();
+                break;
+            }
+            w.clock.advance(0.51);
+        });
+    QVERIFY(inside);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    switch (fire) {
+    case Fire::CloseWindow:
+    case Fire::EndProgram:
+        QVERIFY(!form->isVisible());
+        // The try never came back to the board it left.
+        QVERIFY(w.face(0)->isVisibleTo(form));
+        QVERIFY(w.face(1)->isVisibleTo(form));
+        QCOMPARE(w.facesShown(), 0); // hidden with their window
+        QCOMPARE(w.tries(), QString("0"));
+        QCOMPARE(w.ending.endCount, fire == Fire::EndProgram ? 1 : 0);
+        // Closing the main window alone leaves the other windows open; the exit closes them all.
+        QCOMPARE(over && over->isVisible(), overWasOpen && fire == Fire::CloseWindow);
+        QCOMPARE(about && about->isVisible(), aboutWasOpen && fire == Fire::CloseWindow);
+        break;
+    case Fire::DestroyWindow:
+        QVERIFY(!form);
+        QVERIFY(!over); // the dialogs go with the window
+        QVERIFY(!about);
+        QCOMPARE(w.ending.endCount, 0);
+        break;
+    case Fire::NewGame:
+        // The won deal stands: every card up, ten tries, the game-over dialog showing them.
+        QCOMPARE(w.facesShown(), CardCount);
+        QCOMPARE(w.tries(), QString("10"));
+        QCOMPARE(w.state().Playing, qint16(1));
+        QCOMPARE(w.state().FirstPick, NoPick);
+        QCOMPARE(w.state().SecondPick, NoPick);
+        QVERIFY(w.form.gameOverDialog() && w.form.gameOverDialog()->isVisible());
+        QCOMPARE(w.form.windowTitle(), QString("遊戲過關"));
+        QCOMPARE(w.ending.endCount, 0);
+        break;
+    case Fire::OtherDialogs:
+        // The pause ended as it does undisturbed, with the box of the button on the record.
+        QCOMPARE(w.facesShown(), 0);
+        QCOMPARE(w.tries(), QString("1"));
+        QCOMPARE(w.state().Playing, qint16(1));
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(!aboutInside);
+        QCOMPARE(over && over->isVisible(), overWasOpen);
+        QCOMPARE(w.ending.endCount, 0);
+        w.click(2); // the board takes clicks again
+        QCOMPARE(w.facesShown(), 1);
+        break;
+    }
+    if (over)
+        over->close();
+    if (about)
+        about->close();
+}
+
+QTEST_MAIN(TestWaits)
+#include "tst_waits.moc"
