@@ -189,8 +189,8 @@ private slots:
         const common::SteadyClock clock;
         Window window(clock);
         const int races = bench::quick() ? 1 : 3;
-        const bench::CpuShare share =
-            bench::cpuShareOf(qPrintable(QStringLiteral("%1 whole races").arg(races)), [&] {
+        const bench::CpuShare share = bench::cpuShareOf(
+            races == 1 ? "one whole race" : qPrintable(QStringLiteral("%1 whole races").arg(races)), [&] {
                 for (int round = 0; round < races; ++round)
                     window.race();
             });

@@ -105,8 +105,9 @@ private slots:
         window.random.append(unshuffledDraws());
         window.newGame()->trigger();
         const int pauses = bench::quick() ? 1 : 5;
-        const bench::CpuShare share =
-            bench::cpuShareOf(qPrintable(QStringLiteral("%1 mismatch pauses").arg(pauses)), [&] {
+        const bench::CpuShare share = bench::cpuShareOf(
+            pauses == 1 ? "one mismatch pause" : qPrintable(QStringLiteral("%1 mismatch pauses").arg(pauses)),
+            [&] {
                 for (int pause = 0; pause < pauses; ++pause) {
                     window.click(0);
                     window.click(1);
