@@ -16,9 +16,21 @@ inline bool quick()
     return qEnvironmentVariableIsSet("BENCH_QUICK");
 }
 
+// Reports the mean of `count` timed steps that took `nanoseconds` together as the benchmark's result.
+// Qt Test rounds the result to two digits, so it is also printed to three decimals (in µs below 0.01 ms) as a
+// "FIGURE" line.
+inline void reportMean(qint64 nanoseconds, int count)
+{
+    const double milliseconds = double(nanoseconds) / qMax(count, 1) / 1e6;
+    QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
+    if (milliseconds >= 0.01)
+        qInfo("FIGURE: %s: %.3f ms (mean of %d)", QTest::currentTestFunction(), milliseconds, count);
+    else
+        qInfo("FIGURE: %s: %.3f µs (mean of %d)", QTest::currentTestFunction(), milliseconds * 1e3, count);
+}
+
 // Runs `prepare` then `step` `rounds` times (once when quick) and reports the mean time of `step` alone,
-// for steps whose preparation costs more than the step itself. Qt Test rounds the result to two
-// digits, so it is also printed to the microsecond as a "FIGURE" line.
+// for steps whose preparation costs more than the step itself.
 template <typename Prepare, typename Step> void timeStep(int rounds, Prepare prepare, Step step)
 {
     if (quick())
@@ -31,9 +43,7 @@ template <typename Prepare, typename Step> void timeStep(int rounds, Prepare pre
         step();
         nanoseconds += timer.nsecsElapsed();
     }
-    const double milliseconds = double(nanoseconds) / rounds / 1e6;
-    QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
-    qInfo("FIGURE: %s: %.3f ms (mean of %d)", QTest::currentTestFunction(), milliseconds, rounds);
+    reportMean(nanoseconds, rounds);
 }
 
 inline double processCpuSeconds()

@@ -284,8 +284,12 @@ void Form1::setStepLabel()
 void Form1::drawCell(int index)
 {
     const CellImage &image = rules.state().Image1[index];
-    Image1[index]->setPicture(image.picture);
-    Image1[index]->setAccessibleName(cellName(index, image.picture));
+    // The name follows the picture alone: a cell whose picture stays keeps its name, which spares the
+    // screen reader's bridge a name change for most cells at every level load.
+    if (image.picture != Image1[index]->picture()) {
+        Image1[index]->setPicture(image.picture);
+        Image1[index]->setAccessibleName(cellName(index, image.picture));
+    }
     Image1[index]->setVisible(image.shown);
 }
 

@@ -1,0 +1,206 @@
+// Benchmarks of the cat race: the odds draw of the table (the four cats' odds, as the window's load and
+// every reset draw them), one race step on the rules alone and in the real window with its repaint,
+// and whole races with the real clock, whose processor time must stay a small part of their wall
+// time because the race sleeps in the event dispatcher between its steps.
+#include "benchsupport.h"
+
+#include "catrace.h"
+#include "mirabow.h"
+#include "tests/quickclock.h"
+
+#include "common/clock.h"
+#include "common/fonts.h"
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+using namespace mirabow;
+using common::MessageAnswer;
+using common::testing::ScriptedDialogs;
+using common::testing::ScriptedRandom;
+using common::testing::TestEnding;
+using mirabow::testing::QuickClock;
+
+namespace {
+
+// The table kept in plain members, so that the rules are timed without any widget: every wait is over
+// at once and every message box answers OK.
+class PlainTable final : public TableView {
+public:
+    QString caption(Caption label, int k) const override { return captions[slot(label, k)]; }
+    void setCaption(Caption label, int k, const QString &text) override { captions[slot(label, k)] = text; }
+    int catLeft(int box) const override { return lefts[box]; }
+    int catWidth(int) const override { return 615; }
+    void setCatLeft(int box, int left) override { lefts[box] = left; }
+    void setCatVisible(int box, bool visible) override { shown[box] = visible; }
+    int startX() const override { return 480; }
+    int finishX() const override { return 5280; }
+    void setBettingEnabled(bool) override {}
+    bool pause(double) override
+    {
+        if (atPause)
+            atPause();
+        return true;
+    }
+    std::optional<MessageAnswer> message(const QString &, const QString &, common::MessageIcon,
+                                         common::MessageButtons) override
+    {
+        ++messages;
+        return MessageAnswer::Ok;
+    }
+    void endProgram() override {}
+
+    std::function<void()> atPause;
+    int messages = 0;
+
+private:
+    static int slot(Caption label, int k)
+    {
+        return label == Caption::Sum ? 0 : label == Caption::Money ? 1 + k : 5 + k;
+    }
+
+    std::array<QString, 1 + 2 * CatCount> captions{"2000", "0", "0", "0", "0", "", "", "", ""};
+    std::array<int, 2 * CatCount> lefts{480, 480, 480, 480, 480, 480, 480, 480};
+    std::array<bool, 2 * CatCount> shown{};
+};
+
+// Marks the start of every wait of a race. The time from one step's wait to the next is one step: the
+// draws of the cat and its stride, the pose change, both boxes moved, the finish test and, in the
+// window, the wait letting the repaint of the moved cat through. The last wait of a race is the one
+// before the winner's message, so it closes no step.
+struct StepMarks {
+    std::vector<qint64> at;
+    QElapsedTimer timer;
+
+    StepMarks() { timer.start(); }
+    void mark() { at.push_back(timer.nsecsElapsed()); }
+    // The steps of the race marked since the last call, added to the totals.
+    void closeRace(qint64 &nanoseconds, int &steps)
+    {
+        if (at.size() >= 3) {
+            nanoseconds += at[at.size() - 2] - at.front();
+            steps += int(at.size()) - 2;
+        }
+        at.clear();
+    }
+};
+
+bool oddsValid(const QString &caption)
+{
+    bool isNumber = false;
+    const int odds = caption.toInt(&isNumber);
+    return isNumber && odds >= 1 && odds <= 5;
+}
+
+struct Window {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random{{}, 5};
+    TestEnding ending;
+    Mirabow form;
+
+    explicit Window(const common::Clock &clock) : form(dialogs, random, clock, ending)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    // One bet on cat 1 and the start: the whole race, its two messages (both answered OK) and the reset.
+    void race() const
+    {
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("c1")), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+    }
+    int winnerMessages() const
+    {
+        return int(dialogs.messageTexts().filter(QStringLiteral("冠軍貓是")).size());
+    }
+};
+
+} // namespace
+
+class BenchMirabow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { common::installFontSubstitutes(); }
+
+    void oddsDrawOfTheTable()
+    {
+        PlainTable table;
+        ScriptedRandom random({}, 3);
+        CatRace race(table, random);
+        QBENCHMARK
+        {
+            race.Load();
+        }
+        for (int k = 0; k < CatCount; ++k)
+            QVERIFY2(oddsValid(table.caption(Caption::Rate, k)), qPrintable(table.caption(Caption::Rate, k)));
+    }
+
+    void raceStepOnTheRules()
+    {
+        PlainTable table;
+        ScriptedRandom random({}, 9);
+        CatRace race(table, random);
+        race.Load();
+        StepMarks marks;
+        table.atPause = [&] { marks.mark(); };
+        const int races = bench::quick() ? 1 : 2000;
+        qint64 nanoseconds = 0;
+        int steps = 0;
+        for (int round = 0; round < races; ++round) {
+            table.setCaption(Caption::Sum, 0, QStringLiteral("2000")); // never too poor to bet
+            race.betClick(0);
+            race.startClick();
+            marks.closeRace(nanoseconds, steps);
+        }
+        bench::reportMean(nanoseconds, steps);
+        QCOMPARE(table.messages, 2 * races); // the winner and the question to go on, every race
+        QVERIFY2(steps > 53 * races, qPrintable(QString::number(steps)));
+    }
+
+    void raceStepInTheWindow()
+    {
+        StepMarks marks;
+        QuickClock clock;
+        clock.atWait = [&](int) { marks.mark(); };
+        Window window(clock);
+        const int races = bench::quick() ? 1 : 50;
+        qint64 nanoseconds = 0;
+        int steps = 0;
+        for (int round = 0; round < races; ++round) {
+            window.race();
+            marks.closeRace(nanoseconds, steps);
+        }
+        bench::reportMean(nanoseconds, steps);
+        QCOMPARE(window.winnerMessages(), races);
+        QVERIFY2(steps > 53 * races, qPrintable(QString::number(steps)));
+    }
+
+    void wholeRacesOnTheRealClock()
+    {
+        const common::SteadyClock clock;
+        Window window(clock);
+        const int races = bench::quick() ? 1 : 3;
+        const bench::CpuShare share = bench::cpuShareOf(
+            races == 1 ? "one whole race" : qPrintable(QStringLiteral("%1 whole races").arg(races)), [&] {
+                for (int round = 0; round < races; ++round)
+                    window.race();
+            });
+        QCOMPARE(window.winnerMessages(), races);
+        // At least 53 steps of more than 0.01 s each and the wait before the winner, every race.
+        QVERIFY(share.wallSeconds > races * (53 * StepWait + ResultWait));
+        QVERIFY2(share.percent() < 5.0,
+                 qPrintable(QStringLiteral("%1% of the processor").arg(share.percent())));
+    }
+};
+
+QTEST_MAIN(BenchMirabow)
+#include "bench_Mirabow.moc"
