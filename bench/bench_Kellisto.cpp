@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using namespace kellisto;
@@ -54,7 +55,7 @@ class BenchKellisto : public QObject {
 private slots:
     void initTestCase()
     {
-        const std::optional<QStringList> lines = shippedLevels().readLines();
+        const std::unique_ptr<LineSource> lines = shippedLevels().open();
         QVERIFY2(lines, "map.dat is not beside the programs");
         QCOMPARE(level.LoadLevel(FirstLevel, *lines), LoadResult::Loaded);
         const std::optional<Direction> step = freeStep(level);
@@ -73,10 +74,14 @@ private slots:
         QFETCH(int, number);
         const LevelFile file = shippedLevels();
         Puzzle puzzle;
+        LoadResult result = LoadResult::Missing;
         QBENCHMARK
         {
-            puzzle.LoadLevel(qint16(number), file.readLines().value_or(QStringList()));
+            const std::unique_ptr<LineSource> lines = file.open();
+            QVERIFY(lines);
+            result = puzzle.LoadLevel(qint16(number), *lines);
         }
+        QCOMPARE(result, LoadResult::Loaded);
         QCOMPARE(puzzle.state().Level, number);
     }
 
