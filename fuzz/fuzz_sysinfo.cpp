@@ -2,7 +2,8 @@
 // each call's result code, the value's type, its bytes and the length it reports (also one that does
 // not fit the buffer, or that it claims to have written when it had no room) come from the input. The
 // decoded text must be what the bytes say, a failure must leave the text empty, every key opened must
-// be closed once, and the launcher may start only the path the two values give.
+// be closed once, and the launcher may start only the path the two values give (a number value gives
+// its decimal text).
 #include "fuzzinput.h"
 
 #include "sysinfo.h"
@@ -150,6 +151,14 @@ bool expectedText(const Answer &answer, const std::string &before, std::string &
     return true;
 }
 
+// A number value read as text, as a value of the number type gives it.
+bool isNumberText(const std::string &path)
+{
+    const size_t digits = path.front() == '-' ? 1 : 0;
+    return path.size() > digits && std::all_of(path.begin() + std::ptrdiff_t(digits), path.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -177,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(registry.open.empty());
     FUZZ_CHECK(registry.starts.size() <= 1);
     for (const std::string &path : registry.starts)
-        FUZZ_CHECK(path.empty() ||
+        FUZZ_CHECK(path.empty() || isNumberText(path) ||
                    (path.front() == '<' && (path.back() == '>' || registry.files.count(path) == 1)));
     return 0;
 }
