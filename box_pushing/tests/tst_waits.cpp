@@ -142,12 +142,7 @@ private slots:
 
 void TestWaits::everyWaitSurvivesFire_data()
 {
-    QTest::addColumn<int>("wait");
-    QTest::addColumn<Fire>("fire");
-    for (int wait = 0; wait < int(waits().size()); ++wait)
-        for (const Fire fire : common::testing::allFires())
-            QTest::addRow("%s, %s", waits()[wait].name, qPrintable(common::testing::fireName(fire)))
-                << wait << fire;
+    common::testing::addWaitAndFireRows(waits());
 }
 
 void TestWaits::everyWaitSurvivesFire()

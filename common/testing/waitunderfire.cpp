@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +34,15 @@ QString fireName(Fire fire)
 QList<Fire> allFires()
 {
     return {Fire::CloseWindow, Fire::DestroyWindow, Fire::EndProgram, Fire::NewGame, Fire::OtherDialogs};
+}
+
+void addWaitAndFireRows(const QStringList &waitNames)
+{
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<Fire>("fire");
+    for (int wait = 0; wait < waitNames.size(); ++wait)
+        for (const Fire fire : allFires())
+            QTest::addRow("%s, %s", qPrintable(waitNames[wait]), qPrintable(fireName(fire))) << wait << fire;
 }
 
 bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,

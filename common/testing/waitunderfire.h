@@ -6,6 +6,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,17 @@ enum class Fire {
 QString fireName(Fire fire);
 // Every kind of fire, for a test's data table.
 QList<Fire> allFires();
+
+// A test's data table of every wait against every fire: the columns "wait" (the index into `waitNames`)
+// and "fire", one row each, named after both.
+void addWaitAndFireRows(const QStringList &waitNames);
+template <typename Waits> void addWaitAndFireRows(const Waits &waits)
+{
+    QStringList names;
+    for (const auto &wait : waits)
+        names << QString::fromUtf8(wait.name);
+    addWaitAndFireRows(names);
+}
 
 // Calls `open`, which must enter a wait, and runs `inside` once from within that wait: from the
 // scripted boxes' hooks when the wait is a scripted box, otherwise from the first timer event handled

@@ -59,12 +59,7 @@ private slots:
 
 void TestWaits::pauseSurvivesFire_data()
 {
-    QTest::addColumn<int>("wait");
-    QTest::addColumn<Fire>("fire");
-    for (int wait = 0; wait < int(std::size(Waits)); ++wait)
-        for (const Fire fire : common::testing::allFires())
-            QTest::addRow("%s, %s", Waits[wait].name, qPrintable(common::testing::fireName(fire)))
-                << wait << fire;
+    common::testing::addWaitAndFireRows(Waits);
 }
 
 void TestWaits::pauseSurvivesFire()
