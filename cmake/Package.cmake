@@ -22,9 +22,10 @@ set(CPACK_PACKAGE_NAME smallgames)
 set(CPACK_PACKAGE_VENDOR "The small games team")
 set(CPACK_PACKAGE_CONTACT "${GAMES_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five small desktop games in Traditional Chinese")
-set(CPACK_PACKAGE_DESCRIPTION "Small desktop games, each a program of its own with one window and its\n\
-texts in Traditional Chinese: noughts and crosses for two players, a\n\
-box-pushing puzzle in nine levels, and a mine-clearing game in three sizes.")
+set(CPACK_PACKAGE_DESCRIPTION "Small desktop games, each a program of its own with its texts in\n\
+Traditional Chinese: noughts and crosses for two players, a box-pushing\n\
+puzzle in nine levels, a cat race to bet on, a memory game of ten pairs,\n\
+and a mine-clearing game in three sizes.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${GAMES_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_STRIP_FILES ON)
