@@ -5,11 +5,11 @@
 // command the open count must equal the open cells, the label must show it, and the mines must stay
 // where the last new field laid them.
 #include "fuzzinput.h"
+#include "fuzzrandom.h"
 
 #include "minefield.h"
 
 #include "common/numbertext.h"
-#include "common/testing/scriptedrandom.h"
 
 #include <cmath>
 #include <functional>
@@ -111,10 +111,7 @@ double coordinate(fuzz::Input &input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
-    QList<double> draws;
-    for (int draw = input.below(64); draw > 0; --draw)
-        draws << input.byte() / 256.0;
-    common::testing::ScriptedRandom random(draws, input.byte());
+    auto random = fuzz::scriptedRandom(input, 64);
     SilentView view(input);
     Minefield game(view, random);
     game.Load();

@@ -5,13 +5,11 @@
 // matched pairs plus at most the current try, the faces shown are the open cards, the deal is a
 // shuffle of the twenty cards, the counter shown is TryCount and TryCount is 0 to 32767.
 #include "fuzzinput.h"
+#include "fuzzrandom.h"
 
 #include "memorygame.h"
 
 #include "common/numbertext.h"
-#include "common/testing/scriptedrandom.h"
-
-#include <QList>
 
 #include <algorithm>
 #include <array>
@@ -112,10 +110,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
-    QList<double> draws;
-    for (int draw = input.below(64); draw > 0; --draw)
-        draws << input.byte() / 256.0;
-    common::testing::ScriptedRandom random(draws, input.byte());
+    auto random = fuzz::scriptedRandom(input, 64);
     ScriptedBoard board(input);
     MemoryGame game(board, random);
     board.game = &game;

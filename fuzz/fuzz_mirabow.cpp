@@ -6,13 +6,11 @@
 // pays, the odds read 1 to 5, every money caption reads back as a whole non-negative multiple of 100,
 // and nothing is touched once the program has ended.
 #include "fuzzinput.h"
+#include "fuzzrandom.h"
 
 #include "catrace.h"
 
 #include "common/numbertext.h"
-#include "common/testing/scriptedrandom.h"
-
-#include <QList>
 
 #include <array>
 #include <cmath>
@@ -185,30 +183,15 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
-    QList<double> draws;
-    for (int draw = input.below(128); draw > 0; --draw)
-        draws << input.byte() / 256.0;
-    common::testing::ScriptedRandom random(draws, input.byte());
+    auto random = fuzz::scriptedRandom(input, 128);
     ScriptedTable table(input);
     CatRace race(table, random);
     race.Load();
     table.check();
 
-    table.whileWaiting = [&] {
-        switch (input.below(4)) {
-        case 0:
-            race.startClick();
-            break;
-        case 1:
-            race.stopClick();
-            break;
-        default:
-            race.betClick(input.below(CatCount + 2) - 1);
-            break;
-        }
-    };
-    while (!input.empty() && !table.ended) {
-        switch (input.below(8)) {
+    // One command from the input; `choices` above 2 makes bets the likelier.
+    const auto play = [&](int choices) {
+        switch (input.below(choices)) {
         case 0:
             race.startClick();
             break;
@@ -219,6 +202,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             race.betClick(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
             break;
         }
+    };
+    table.whileWaiting = [&] { play(4); };
+    while (!input.empty() && !table.ended) {
+        play(8);
         if (!table.ended)
             table.check();
     }
