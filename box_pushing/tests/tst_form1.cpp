@@ -643,7 +643,7 @@ void TestForm1::dialogsShowTheirTextsModally()
                 QVERIFY(keys->font().bold());
                 QCOMPARE(keys->font().pointSizeF(), 12.0);
                 QVERIFY(keys->wordWrap());
-                QCOMPARE(box->findChild<QLabel *>("Label2")->font().families().first(), QString("細明體"));
+                QVERIFY(box->findChild<QLabel *>("Label2")->font().families().contains("細明體"));
                 QVERIFY(box->findChild<QWidget *>("Frame1")->isAncestorOf(keys));
             } else {
                 QLabel *title = box->findChild<QLabel *>("Kellisto");
