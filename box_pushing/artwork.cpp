@@ -291,7 +291,7 @@ QIcon gameIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addPixmap(gameIconPixmap(size));
+        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -12,27 +12,45 @@ namespace kellisto {
 namespace {
 
 // A screen reader announces a cell as a picture with its name rather than as an empty filler.
+class TileAccessible : public QAccessibleWidget {
+public:
+    explicit TileAccessible(TileImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const TileImage *>(widget())->spokenName();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(TileImage::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (className == QLatin1String(TileImage::staticMetaObject.className()))
+        return new TileAccessible(static_cast<TileImage *>(object));
     return nullptr;
 }
 
 } // namespace
 
-TileImage::TileImage(QWidget *parent) : QWidget(parent)
+TileImage::TileImage(QWidget *parent, Namer namer) : QWidget(parent), namer(std::move(namer))
 {
     static const bool installed = (QAccessible::installFactory(cellAccessible), true);
     Q_UNUSED(installed);
 }
 
+// The name follows the picture alone: an image whose picture stays keeps its name, which spares a
+// reader a name change for most cells at every level load.
 void TileImage::setPicture(Picture picture)
 {
     if (picture == shownPicture)
         return;
     shownPicture = picture;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TileImage::paintEvent(QPaintEvent *)

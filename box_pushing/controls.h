@@ -17,10 +17,15 @@ class TileImage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TileImage(QWidget *parent);
+    // What a screen reader hears for a picture. The name is made when a reader asks for it, not set as
+    // the widget's accessible name: that builds each image's accessibility object at once, and most of
+    // the 149 images of the window are hidden.
+    using Namer = std::function<QString(Picture)>;
+    TileImage(QWidget *parent, Namer namer);
 
     void setPicture(Picture picture);
     Picture picture() const { return shownPicture; }
+    QString spokenName() const { return namer(shownPicture); }
 
 signals:
     void clicked();
@@ -31,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    Namer namer;
     Picture shownPicture = NoPicture;
     bool pressed = false;
 };

@@ -146,18 +146,16 @@ void Form1::buildBoard(QWidget *client)
     Shape1->setGeometry(place(240, 276, 5220, 3336));
 
     for (int i = 0; i < int(Image3.size()); ++i) {
-        Image3[i] = new TileImage(client);
+        Image3[i] = new TileImage(client, pictureName);
         Image3[i]->setObjectName(QStringLiteral("Image3(%1)").arg(i));
         Image3[i]->setGeometry(place(240 + 480 * i, 3720, 360, 312));
         Image3[i]->setPicture(Picture(i));
-        Image3[i]->setAccessibleName(pictureName(Picture(i)));
         Image3[i]->hide();
     }
     for (int index = 0; index < CellCount; ++index) {
-        Image1[index] = new TileImage(client);
+        Image1[index] = new TileImage(client, [index](Picture picture) { return cellName(index, picture); });
         Image1[index]->setObjectName(QStringLiteral("Image1(%1)").arg(index));
         Image1[index]->setGeometry(cellPlace(index));
-        Image1[index]->setAccessibleName(cellName(index, NoPicture));
         Image1[index]->hide();
         connect(Image1[index], &TileImage::clicked, this, [this, index] { Image1_Click(index); });
     }
@@ -284,12 +282,7 @@ void Form1::setStepLabel()
 void Form1::drawCell(int index)
 {
     const CellImage &image = rules.state().Image1[index];
-    // The name follows the picture alone: a cell whose picture stays keeps its name, which spares the
-    // screen reader's bridge a name change for most cells at every level load.
-    if (image.picture != Image1[index]->picture()) {
-        Image1[index]->setPicture(image.picture);
-        Image1[index]->setAccessibleName(cellName(index, image.picture));
-    }
+    Image1[index]->setPicture(image.picture);
     Image1[index]->setVisible(image.shown);
 }
 

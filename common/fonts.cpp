@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace common {
@@ -24,13 +25,36 @@ QStringList withMing(QStringList faces)
     return faces;
 }
 
+// The installed faces that stand for each missing design name, in the order they are tried.
+QHash<QString, QStringList> &facesOfMissingNames()
+{
+    static QHash<QString, QStringList> faces;
+    return faces;
+}
+
 // A family counts as installed when a face of that name is; an alias of the system's font
 // configuration does not. The names are checked against one list of the installed families, as
 // asking the font database about each name costs a font-configuration lookup at every start.
 void substituteIfMissing(const QStringList &installed, const QString &family, const QStringList &faces)
 {
-    if (!installed.contains(family, Qt::CaseInsensitive))
-        QFont::insertSubstitutions(family, faces);
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return;
+    QFont::insertSubstitutions(family, faces);
+    QStringList present;
+    for (const QString &face : faces) {
+        if (installed.contains(face, Qt::CaseInsensitive))
+            present += face;
+    }
+    if (!present.isEmpty())
+        facesOfMissingNames().insert(family, present);
+}
+
+// A missing name is asked for by its installed faces first and then by itself. Before Qt tries the
+// substitutes of a family it cannot find, it sorts the font configuration's fallbacks for that family,
+// about a millisecond for each such font at start-up; glyphs the faces lack still fall back as before.
+QStringList familiesFor(const QString &family)
+{
+    return facesOfMissingNames().value(family) << family;
 }
 
 } // namespace
@@ -59,9 +83,10 @@ void installFontSubstitutes()
 QFont designFont(const QString &family, qreal points, bool bold, int charset)
 {
     QFont font;
-    QStringList families{family};
+    QStringList families = familiesFor(family);
     if (charset == ChineseBig5Charset && family != MingFamily)
-        families += MingFamily;
+        families += familiesFor(MingFamily);
+    families.removeDuplicates();
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);

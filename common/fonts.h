@@ -16,8 +16,9 @@ inline constexpr int ChineseBig5Charset = 136;
 // of message boxes and menus, as on a Traditional Chinese desktop.
 void installFontSubstitutes();
 
-// The font of a control as the design names it. With the Chinese character set, Han text that the
-// named face lacks is drawn in the Ming face.
+// The font of a control as the design names it; a name that is missing comes after the installed
+// faces that stand for it. With the Chinese character set, Han text that the named face lacks is drawn
+// in the Ming face.
 QFont designFont(const QString &family, qreal points, bool bold = false, int charset = 0);
 
 } // namespace common

@@ -86,7 +86,6 @@ void Form1::buildBoard(QWidget *client)
     for (int k = 0; k < FaceCount; ++k) {
         Picture1[k] = new QLabel(client);
         Picture1[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        Picture1[k]->setPixmap(facePicture(k, devicePixelRatioF()));
         Picture1[k]->setGeometry(twipsRect(6600 + 480 * (k / 5), 600 + 480 * (k % 5), 480, 480));
         Picture1[k]->setAccessibleName(faceName(k));
         Picture1[k]->hide();
@@ -153,7 +152,11 @@ void Form1::showFace(int position, bool visible)
 
 void Form1::setFacePicture(int position, int face)
 {
-    Image1[position]->setPixmap(Picture1[face]->pixmap());
+    // A holder gets its picture at the first deal that uses it: no face shows before a game starts.
+    QLabel *holder = Picture1[face];
+    if (holder->pixmap().isNull())
+        holder->setPixmap(facePicture(face, devicePixelRatioF()));
+    Image1[position]->setPixmap(holder->pixmap());
     faceAt[position] = face;
     nameCell(position);
 }

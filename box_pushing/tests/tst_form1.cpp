@@ -2,6 +2,7 @@
 // arrow buttons, clicks on boxes, the completion and last-level messages, the level commands and their
 // shortcuts, a missing level and a missing level file, ending the program while a box is up, the two
 // dialogs, accessible names, and all nine shipped levels played through with the window's buttons.
+#include "artwork.h"
 #include "controls.h"
 #include "form1.h"
 #include "solver.h"
@@ -146,6 +147,7 @@ private slots:
     void dialogsShowTheirTextsModally_data();
     void dialogsShowTheirTextsModally();
     void everyControlHasAnAccessibleName();
+    void windowIconIsTheDrawnIcon();
     void allNineLevelsCanBePlayedThrough();
 };
 
@@ -643,7 +645,7 @@ void TestForm1::dialogsShowTheirTextsModally()
                 QVERIFY(keys->font().bold());
                 QCOMPARE(keys->font().pointSizeF(), 12.0);
                 QVERIFY(keys->wordWrap());
-                QCOMPARE(box->findChild<QLabel *>("Label2")->font().families().first(), QString("細明體"));
+                QVERIFY(box->findChild<QLabel *>("Label2")->font().families().contains("細明體"));
                 QVERIFY(box->findChild<QWidget *>("Frame1")->isAncestorOf(keys));
             } else {
                 QLabel *title = box->findChild<QLabel *>("Kellisto");
@@ -684,6 +686,16 @@ void TestForm1::everyControlHasAnAccessibleName()
     QCOMPARE(name(6, 4), QString("第 5 列第 7 格 箱子"));
     w.press("R");
     QCOMPARE(name(6, 4), QString("第 5 列第 7 格 推車向右"));
+}
+
+// The window reads the icon the build drew; it must be the picture the artwork draws now.
+void TestForm1::windowIconIsTheDrawnIcon()
+{
+    Window w;
+    for (const int size : {16, 32, 48}) {
+        const QImage shown = w.form.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, gameIconPixmap(size).toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TestForm1::allNineLevelsCanBePlayedThrough()

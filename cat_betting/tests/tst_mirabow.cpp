@@ -314,7 +314,7 @@ void TestMirabow::textsUseTheirFaces()
     Table t;
     QWidget *control = name == "Mirabow" ? &t.form : t.form.findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->font().families().value(0), family);
+    QVERIFY(control->font().families().contains(family));
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(QFontInfo(control->font()).family(), face);
 }

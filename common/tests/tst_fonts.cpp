@@ -57,7 +57,11 @@ void TestFonts::designNamesReachInstalledFaces()
 {
     QFETCH(QString, family);
     QFETCH(QString, face);
-    QCOMPARE(QFontInfo(designFont(family, 12)).family(), face);
+    const QFont font = designFont(family, 12);
+    QCOMPARE(QFontInfo(font).family(), face);
+    // The face is asked for first, so that Qt does not search in vain for the missing name.
+    QCOMPARE(font.families().first(), face);
+    QVERIFY(font.families().contains(family));
 }
 
 void TestFonts::chineseTextInALatinFaceIsDrawnInMing()

@@ -129,6 +129,7 @@ void TestForm1::frameAndFaceClicksTurnTheSameCard()
     w.deal();
     QTest::mouseClick(w.frame(6), Qt::LeftButton, {}, QPoint(60, 60)); // the frame's corner, off the face
     QVERIFY(w.face(6)->isVisible());
+    QVERIFY(!w.face(6)->pixmap().isNull()); // the deal drew the face
     QCOMPARE(w.face(6)->pixmap().toImage(), w.form.findChild<QLabel *>("Picture1(6)")->pixmap().toImage());
     QCOMPARE(w.state().FirstPick, 6);
     QTest::mouseClick(w.face(6), Qt::LeftButton); // the face of the same card: ignored
