@@ -4,51 +4,23 @@
 // stay a small part of its wall time because the pause sleeps in the event dispatcher.
 #include "benchsupport.h"
 
-#include "cellimage.h"
-#include "form1.h"
 #include "memorygame.h"
 #include "tests/deals.h"
-#include "tests/fakesystem.h"
 #include "tests/recordingboard.h"
+#include "tests/window.h"
 
 #include "common/clock.h"
 #include "common/fonts.h"
-#include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
-#include "common/testing/testending.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTest>
 
 using namespace memory;
 using namespace memory::testing;
-using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
-using common::testing::TestEnding;
 
 namespace {
-
-struct Window {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random{{}, 4};
-    TestEnding ending;
-    FakeSystem system;
-    Form1 form;
-
-    explicit Window(const common::Clock &clock) : form(random, clock, ending, dialogs, system)
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
-    QAction *newGame() const { return form.findChild<QAction *>(QStringLiteral("new")); }
-    void click(int position) const
-    {
-        QTest::mouseClick(form.findChild<CellImage *>(QStringLiteral("Image2(%1)").arg(position)),
-                          Qt::LeftButton, {}, QPoint(4, 4));
-    }
-    QString tries() const { return form.findChild<QLabel *>(QStringLiteral("Label2"))->text(); }
-};
 
 // Every face appears on exactly two cards.
 bool dealtInPairs(const State &state)
@@ -86,8 +58,8 @@ private slots:
     void dealInTheWindow()
     {
         const common::SteadyClock clock;
-        Window window(clock);
-        QAction *command = window.newGame();
+        Window window(&clock);
+        QAction *command = window.action("new");
         QVERIFY(command);
         QBENCHMARK
         {
@@ -101,9 +73,8 @@ private slots:
     void mismatchPauseOnTheRealClock()
     {
         const common::SteadyClock clock;
-        Window window(clock);
-        window.random.append(unshuffledDraws());
-        window.newGame()->trigger();
+        Window window(&clock);
+        window.deal();
         const int pauses = bench::quick() ? 1 : 5;
         const bench::CpuShare share = bench::cpuShareOf(
             pauses == 1 ? "one mismatch pause" : qPrintable(QStringLiteral("%1 mismatch pauses").arg(pauses)),

@@ -1,5 +1,5 @@
-// The main window with every service it uses scripted: the draws of each deal, a clock the test moves,
-// message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
+// The main window with every service it uses scripted: the draws of each deal, a clock the test moves
+// (or the real one), message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
 #pragma once
 
 #include "cellimage.h"
@@ -27,10 +27,13 @@ struct Window {
     common::testing::FakeClock clock;
     common::testing::TestEnding ending;
     FakeSystem system;
-    std::unique_ptr<Form1> owned = std::make_unique<Form1>(random, clock, ending, dialogs, system);
-    Form1 &form = *owned;
+    std::unique_ptr<Form1> owned;
+    Form1 &form;
 
-    Window()
+    // The form waits on the test's clock, or on `formClock` when one is given (the real one, for timing).
+    explicit Window(const common::Clock *formClock = nullptr)
+        : owned(std::make_unique<Form1>(random, formClock ? *formClock : clock, ending, dialogs, system)),
+          form(*owned)
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
