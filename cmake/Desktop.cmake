@@ -6,9 +6,9 @@
 # Everything a desktop needs to offer one game in its menu: the desktop entry and AppStream metainfo,
 # made from the game's own templates desktop/<id>.desktop.in and desktop/<id>.metainfo.xml.in, the icons
 # at every hicolor size, drawn at build time by a small tool that links the game's icon source, a short
-# manual page, and the install rules for all of them and for the program. The window is matched to its entry by the id, which
-# is also set as the program's desktop file name. Each call adds the game to games.tsv in the build
-# folder, the one list of games the scripts and the desktop tests read.
+# manual page, and the install rules for all of them and for the program. The window is matched to its
+# entry by the id, which is also set as the program's desktop file name. Each call adds the game to
+# games.tsv in the build folder, the one list of games the scripts and the desktop tests read.
 include_guard(GLOBAL)
 
 set(GAMES_DATADIR "${CMAKE_INSTALL_DATADIR}/smallgames" CACHE STRING
@@ -25,6 +25,12 @@ function(game_data_dir_from_program game out_var)
                OUTPUT_VARIABLE relative)
     cmake_path(APPEND relative "${game}" OUTPUT_VARIABLE relative)
     set(${out_var} "${relative}" PARENT_SCOPE)
+endfunction()
+
+# The icon file of game `id` at `size` pixels that add_game_desktop_files draws in the build folder.
+set(GAMES_BUILD_ICON_ROOT "${CMAKE_BINARY_DIR}/icons/hicolor")
+function(game_icon_file id size out_var)
+    set(${out_var} "${GAMES_BUILD_ICON_ROOT}/${size}x${size}/apps/${id}.png" PARENT_SCOPE)
 endfunction()
 
 set_property(GLOBAL PROPERTY GAMES_DESKTOP_LIST "")
@@ -69,15 +75,14 @@ function(add_game_desktop_files)
     set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
     target_include_directories(${tool} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${tool} PRIVATE common_icontool ${GAME_ICON_LIBRARIES})
-    set(icon_root "${CMAKE_BINARY_DIR}/icons/hicolor")
     set(icons "")
     foreach(size 16 32 48 64 128 256)
-        set(icon "${icon_root}/${size}x${size}/apps/${GAME_ID}.png")
+        game_icon_file("${GAME_ID}" ${size} icon)
         list(APPEND icons "${icon}")
         install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
     endforeach()
     add_custom_command(OUTPUT ${icons}
-        COMMAND ${tool} "${icon_root}" "${GAME_ID}"
+        COMMAND ${tool} "${GAMES_BUILD_ICON_ROOT}" "${GAME_ID}"
         DEPENDS ${tool}
         COMMENT "Drawing the desktop icons of ${GAME_TARGET}"
         VERBATIM)
