@@ -2,11 +2,11 @@
 // untimed preparation, and the processor share of a stretch of real time (for the timed waits).
 #pragma once
 
+#include "common/testing/processortime.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QtGlobal>
-
-#include <ctime>
 
 namespace bench {
 
@@ -46,13 +46,6 @@ template <typename Prepare, typename Step> void timeStep(int rounds, Prepare pre
     reportMean(nanoseconds, rounds);
 }
 
-inline double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 struct CpuShare {
     double wallSeconds = 0;
     double cpuSeconds = 0;
@@ -64,12 +57,12 @@ struct CpuShare {
 template <typename Work> CpuShare cpuShareOf(const char *what, Work work)
 {
     CpuShare share;
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = common::testing::processorSeconds();
     QElapsedTimer wall;
     wall.start();
     work();
     share.wallSeconds = wall.nsecsElapsed() / 1e9;
-    share.cpuSeconds = processCpuSeconds() - cpuBefore;
+    share.cpuSeconds = common::testing::processorSeconds() - cpuBefore;
     qInfo("FIGURE: %s: CPU %.1f ms over %.3f s wall = %.2f%%", what, share.cpuSeconds * 1e3,
           share.wallSeconds, share.percent());
     return share;

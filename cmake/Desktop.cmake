@@ -8,7 +8,10 @@
 # at every hicolor size, drawn at build time by a small tool that links the game's icon source, a short
 # manual page, and the install rules for all of them and for the program. The window is matched to its
 # entry by the id, which is also set as the program's desktop file name. Each call adds the game to
-# games.tsv in the build folder, the one list of games the scripts and the desktop tests read.
+# games.tsv in the build folder, the one list of games the scripts and the desktop tests read: program,
+# id, name and the folder under the prefix the program starts in (empty: no particular one).
+# On Windows the program is a GUI program with the icon and version information, and the Start menu
+# gets a shortcut under the game's name instead of the Linux desktop files.
 include_guard(GLOBAL)
 
 set(GAMES_DATADIR "${CMAKE_INSTALL_DATADIR}/smallgames" CACHE STRING
@@ -18,12 +21,25 @@ cmake_path(ABSOLUTE_PATH GAMES_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" 
 set(GAMES_SCREENSHOT_URL "${GAMES_HOMEPAGE}screenshots" CACHE STRING
     "Where the published screenshots <program>.png are found, for the metainfo files")
 
+# The folder under the prefix a game's data goes to: its own folder in the data folder, or on Windows
+# beside the programs, where a Windows player looks for a program's files.
+function(game_data_install_dir game out_var)
+    if(WIN32)
+        set(${out_var} "${CMAKE_INSTALL_BINDIR}" PARENT_SCOPE)
+    else()
+        set(${out_var} "${GAMES_DATADIR}/${game}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # The folder a game's data goes to, as a path relative to the installed program, so a program finds its
 # data under any prefix and DESTDIR.
 function(game_data_dir_from_program game out_var)
-    cmake_path(RELATIVE_PATH GAMES_FULL_DATADIR BASE_DIRECTORY "${CMAKE_INSTALL_FULL_BINDIR}"
-               OUTPUT_VARIABLE relative)
-    cmake_path(APPEND relative "${game}" OUTPUT_VARIABLE relative)
+    game_data_install_dir("${game}" data_dir)
+    cmake_path(ABSOLUTE_PATH data_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+    cmake_path(RELATIVE_PATH data_dir BASE_DIRECTORY "${CMAKE_INSTALL_FULL_BINDIR}" OUTPUT_VARIABLE relative)
+    if(relative STREQUAL "")
+        set(relative ".")
+    endif()
     set(${out_var} "${relative}" PARENT_SCOPE)
 endfunction()
 
@@ -66,8 +82,10 @@ function(add_game_desktop_files)
     set(GAME_SCREENSHOT "${GAMES_SCREENSHOT_URL}/${GAME_TARGET}.png")
     configure_file("${templates}/${GAME_ID}.desktop.in" "${out}/${GAME_ID}.desktop" @ONLY)
     configure_file("${templates}/${GAME_ID}.metainfo.xml.in" "${out}/${GAME_ID}.metainfo.xml" @ONLY)
-    install(FILES "${out}/${GAME_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-    install(FILES "${out}/${GAME_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    if(NOT WIN32)
+        install(FILES "${out}/${GAME_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+        install(FILES "${out}/${GAME_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    endif()
 
     # The icons, drawn by the game's own icon code.
     set(tool "${GAME_TARGET}_makeicon")
@@ -75,11 +93,14 @@ function(add_game_desktop_files)
     set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
     target_include_directories(${tool} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${tool} PRIVATE common_icontool ${GAME_ICON_LIBRARIES})
-    set(icons "")
+    set(windows_icon "${GAMES_BUILD_ICON_ROOT}/${GAME_ID}.ico")
+    set(icons "${windows_icon}")
     foreach(size 16 32 48 64 128 256)
         game_icon_file("${GAME_ID}" ${size} icon)
         list(APPEND icons "${icon}")
-        install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+        if(NOT WIN32)
+            install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+        endif()
     endforeach()
     add_custom_command(OUTPUT ${icons}
         COMMAND ${tool} "${GAMES_BUILD_ICON_ROOT}" "${GAME_ID}"
@@ -96,7 +117,9 @@ function(add_game_desktop_files)
         DEPENDS "${manual}"
         COMMENT "Compressing the manual page of ${GAME_TARGET}")
     add_custom_target(${GAME_TARGET}_manual ALL DEPENDS "${manual}.gz")
-    install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+    if(NOT WIN32)
+        install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+    endif()
 
     # The program, which tells the desktop its id as soon as its application object exists.
     set(id_source "${out}/${GAME_TARGET}_desktopid.cpp")
@@ -112,6 +135,15 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
 ]] @ONLY)
     target_sources(${GAME_TARGET} PRIVATE "${id_source}")
     install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    if(WIN32)
+        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" DESCRIPTION "${GAME_COMMENT}"
+                             ICON "${windows_icon}")
+    endif()
 
-    set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST "${GAME_TARGET}\t${GAME_ID}")
+    set(start_dir "")
+    if(GAME_WORKING_DIRECTORY)
+        cmake_path(NORMAL_PATH GAME_WORKING_DIRECTORY OUTPUT_VARIABLE start_dir)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST
+                 "${GAME_TARGET}\t${GAME_ID}\t${GAME_NAME}\t${start_dir}")
 endfunction()

@@ -1,7 +1,7 @@
 # add_game_test(<name> LABEL <game> SOURCES <files...> LIBRARIES <targets...>)
 # One Qt Test executable is one CTest test, run on the offscreen platform with the test doubles linked in.
 # With GAMES_BUILD_TESTS off (the package build) the tests are only built when asked for by name.
-option(GAMES_BUILD_TESTS "Build the tests with everything else" ON)
+# In a Windows build every test also carries the label "windows"; cross-built, it runs under Wine.
 
 function(add_game_test name)
     cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
@@ -12,8 +12,12 @@ function(add_game_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
+    set(labels "${ARG_LABEL}")
+    if(WIN32)
+        list(APPEND labels windows)
+    endif()
     set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABEL}"
+        LABELS "${labels}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1"
-        TIMEOUT 120)
+        TIMEOUT 180)
 endfunction()

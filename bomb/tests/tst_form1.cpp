@@ -558,7 +558,7 @@ void TestForm1::minePictureFromTheFileOrOurOwn()
 void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
 {
     const QString shipped = QDir(QStringLiteral(BOMB_PROGRAMS_DIR)).filePath(minePicturePath());
-    QCOMPARE(minePicturePath(), QStringLiteral("../Drevanto遊戲/3.bmp"));
+    QCOMPARE(minePicturePath(), QDir::toNativeSeparators(QStringLiteral("../Drevanto遊戲/3.bmp")));
     QImage picture;
     QVERIFY2(picture.load(shipped, "BMP"), qPrintable(shipped));
     QCOMPARE(picture.size(), QSize(21, 21));

@@ -1,15 +1,20 @@
-// Build tool: writes our mine picture as a 16-colour BMP file to the path it is given.
+// Build tool: writes our mine picture as a 16-colour BMP file to the path it is given. The path comes
+// from Qt's own reading of the command line, which keeps every character whatever the system's code page.
 #include "minepicture.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: makeminepicture <output.bmp>\n");
         return 2;
     }
@@ -20,9 +25,9 @@ int main(int argc, char *argv[])
                               qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     const QImage picture =
         bomb::paintMine().convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
-    const QString path = QString::fromLocal8Bit(argv[1]);
+    const QString &path = arguments[1];
     if (!picture.save(path, "BMP")) {
-        std::fprintf(stderr, "makeminepicture: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "makeminepicture: cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;

@@ -1,9 +1,8 @@
 // The level file streamed from disk against files no editor should make: each file is generated here
 // (empty, garbage, huge lines and files, long headers, too many rows, every kind of line end, a
-// byte-order mark, NUL bytes) or is no regular file at all (a pipe, a folder, a link to an endless
-// device). Every load must end promptly with the level, a missing level, or the next place tried.
-#include "levelfile.h"
-#include "puzzle.h"
+// byte-order mark, NUL bytes) or is a folder; tst_levelfile_posix.cpp adds the special files of POSIX
+// systems. Every load must end promptly with the level, a missing level, or the next place tried.
+#include "hostilefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,28 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
-#include <sys/stat.h>
-
 using namespace kellisto;
-
-Q_DECLARE_METATYPE(kellisto::LoadResult)
+using namespace kellisto::testing;
 
 namespace {
-
-using Maker = std::function<bool(const QString &path)>;
-
-// The level the hostile files hold, and the other one in the place tried after them.
-const QByteArray Level = "[1]\nfree\n55555\n54125\n55555\n";
-const QStringList LevelRows{"55555000000000", "51125000000000", "55555000000000"};
-const QStringList BackupRows{"55555000000000", "52115000000000", "55555000000000"};
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 Maker bytes(const QByteArray &contents)
 {
@@ -108,10 +89,7 @@ private slots:
 
 void TestLevelFile::hostileFileEndsTheLoadPromptly_data()
 {
-    QTest::addColumn<Maker>("make");
-    QTest::addColumn<LoadResult>("result");
-    QTest::addColumn<QStringList>("rows"); // the first rows of the board after the load
-
+    addLoadColumns();
     const QStringList none(3, QString(Columns, u'0'));
     QTest::newRow("empty") << bytes({}) << LoadResult::Missing << none;
     QTest::newRow("binary garbage before the level")
@@ -143,15 +121,8 @@ void TestLevelFile::hostileFileEndsTheLoadPromptly_data()
                                   "125\n55555\n";
     QTest::newRow("NUL bytes") << bytes(QByteArray(withNul, sizeof withNul - 1)) << LoadResult::Loaded
                                << QStringList{"55555000000000", "50125000000000", "55555000000000"};
-    QTest::newRow("FIFO") << Maker([](const QString &path) {
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    }) << LoadResult::Loaded
-                          << BackupRows;
     QTest::newRow("directory") << Maker([](const QString &path) { return QDir().mkdir(path); })
                                << LoadResult::Loaded << BackupRows;
-    QTest::newRow("symbolic link to /dev/zero")
-        << Maker([](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); })
-        << LoadResult::Loaded << BackupRows;
 }
 
 void TestLevelFile::hostileFileEndsTheLoadPromptly()
@@ -159,27 +130,7 @@ void TestLevelFile::hostileFileEndsTheLoadPromptly()
     QFETCH(Maker, make);
     QFETCH(LoadResult, result);
     QFETCH(QStringList, rows);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString hostile = folder.filePath(QStringLiteral("map.dat"));
-    const QString backup = folder.filePath(QStringLiteral("backup.dat"));
-    QVERIFY(make(hostile));
-    QVERIFY(write(backup, "[1]\nfree\n55555\n52415\n55555\n"));
-
-    const std::unique_ptr<LineSource> lines = LevelFile({hostile, backup}).open();
-    QVERIFY(lines);
-    Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, *lines), result);
-    QStringList board;
-    for (int row = 0; row < int(rows.size()); ++row) {
-        QString line;
-        for (int column = 0; column < Columns; ++column)
-            line += QChar(u'0' + puzzle.cell(column, row));
-        board << line;
-    }
-    QCOMPARE(board, rows);
-    QCOMPARE(puzzle.state().GoalCount, qint16(rows.join(QString()).count(u'2')));
+    checkLoadBesideBackup(make, result, rows);
 }
 
 void TestLevelFile::linesAreCutButCountedWhole()

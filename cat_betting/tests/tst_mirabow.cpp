@@ -11,6 +11,7 @@
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
+#include "common/testing/processortime.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
@@ -23,13 +24,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <ctime>
 #include <memory>
 
 using namespace mirabow;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
+using common::testing::processorSeconds;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
@@ -888,11 +889,11 @@ void TestMirabow::raceSleepsRatherThanSpins()
         box->installEventFilter(&painted);
 
     QElapsedTimer wall;
-    const std::clock_t cpuBefore = std::clock();
+    const double cpuBefore = processorSeconds();
     wall.start();
     QTest::mouseClick(form.findChild<QPushButton *>("start"), Qt::LeftButton);
     const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    const double cpuSeconds = processorSeconds() - cpuBefore;
 
     QCOMPARE(dialogs.messages.size(), 2);
     QVERIFY(dialogs.messages[0].text.startsWith("冠軍貓是"));

@@ -1,7 +1,11 @@
-// The offscreen platform reads its screens from a JSON file named in the platform's options.
+// The offscreen platform reads its screens from a JSON file named in the platform's options. The file
+// is made in the working folder and named without its folder: the options are split at colons, so a
+// Windows path with its drive letter would be cut short.
 #include "offscreenscreen.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -12,7 +16,7 @@ namespace common::testing {
 void useOffscreenScreen(QSize physicalSize, qreal scaleFactor)
 {
     static std::unique_ptr<QTemporaryFile> config;
-    config = std::make_unique<QTemporaryFile>();
+    config = std::make_unique<QTemporaryFile>(QDir::current().filePath(QStringLiteral("offscreen-XXXXXX.json")));
     if (!config->open()) {
         std::fprintf(stderr, "cannot write the offscreen screen's configuration\n");
         return;
@@ -24,7 +28,7 @@ void useOffscreenScreen(QSize physicalSize, qreal scaleFactor)
             .arg(physicalSize.height())
             .toUtf8());
     config->flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config->fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFileInfo(config->fileName()).fileName().toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
 }
 

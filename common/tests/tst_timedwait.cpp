@@ -2,16 +2,16 @@
 // follows a fake clock, and stops at once when its owner dies or the program ends.
 #include "common/clock.h"
 #include "common/testing/fakeclock.h"
+#include "common/testing/processortime.h"
 #include "common/testing/testending.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
-#include <ctime>
-
 using namespace common;
 using common::testing::FakeClock;
+using common::testing::processorSeconds;
 using common::testing::TestEnding;
 
 class TestTimedWait : public QObject {
@@ -52,9 +52,9 @@ void TestTimedWait::handlesEventsWhileWaiting()
 
 void TestTimedWait::sleepsInsteadOfSpinning()
 {
-    const std::clock_t cpuBefore = std::clock();
+    const double cpuBefore = processorSeconds();
     QCOMPARE(TimedWait(steady, noEnding).wait(0.3), WaitResult::Elapsed);
-    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    const double cpuSeconds = processorSeconds() - cpuBefore;
     QVERIFY2(cpuSeconds < 0.1, qPrintable(QString::number(cpuSeconds)));
 }
 

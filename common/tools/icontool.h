@@ -1,7 +1,10 @@
-// Build tools: writes a game's icon into a hicolor icon tree at every size the desktop asks for, from the
-// same drawing code the game's window icon uses, so the artwork has one source.
+// Build tools: writes a game's icon into a hicolor icon tree at every size the desktop asks for, and
+// into one Windows icon file holding every size, from the same drawing code the game's window icon
+// uses, so the artwork has one source.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QPixmap>
 
 namespace common::tools {
@@ -10,7 +13,10 @@ namespace common::tools {
 inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // The tool's main: `<tool> <icon-root> <icon-name>` writes <icon-root>/<N>x<N>/apps/<icon-name>.png for
-// every size. Returns the process's exit code.
+// every size and <icon-root>/<icon-name>.ico. Returns the process's exit code.
 int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size));
+
+// A Windows icon file of the given square pictures (at most 256 pixels each), each stored as PNG.
+QByteArray windowsIconFile(const QList<QPixmap> &pictures);
 
 } // namespace common::tools

@@ -1,0 +1,84 @@
+# What a build for Windows adds to each game and to the install: the program as a GUI program with its
+# icon and version information, the Qt, plugin and compiler runtime DLLs that the five programs share,
+# and, when cross-built, Wine to run the build's own tools and tests.
+include_guard(GLOBAL)
+if(NOT WIN32)
+    return()
+endif()
+
+enable_language(RC)
+
+# Qt's own folder: the Windows toolchain names it; on a Windows machine it is where Qt's CMake files are.
+if(NOT GAMES_WINDOWS_QT)
+    cmake_path(GET Qt6_DIR PARENT_PATH qt_lib_cmake)
+    cmake_path(GET qt_lib_cmake PARENT_PATH qt_lib)
+    cmake_path(GET qt_lib PARENT_PATH GAMES_WINDOWS_QT)
+endif()
+
+# The compiler's runtime DLLs, which Qt and the programs load.
+set(GAMES_WINDOWS_RUNTIME_DLLS "")
+set(GAMES_WINDOWS_RUNTIME_DIRS "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The compiler's ${dll} is not found (${CMAKE_CXX_COMPILER} -print-file-name)")
+    endif()
+    list(APPEND GAMES_WINDOWS_RUNTIME_DLLS "${path}")
+    cmake_path(GET path PARENT_PATH dir)
+    list(APPEND GAMES_WINDOWS_RUNTIME_DIRS "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES GAMES_WINDOWS_RUNTIME_DIRS)
+
+if(CMAKE_CROSSCOMPILING)
+    # Every program the build runs, its icon tools and its tests, runs under Wine, finding the DLLs
+    # where they were built.
+    set(GAMES_WINE_RUN "${CMAKE_CURRENT_LIST_DIR}/windows/wine-run")
+    set(GAMES_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+    set(GAMES_WINE_DLL_ARGUMENTS --dlls "${GAMES_WINDOWS_QT}/bin")
+    foreach(dir IN LISTS GAMES_WINDOWS_RUNTIME_DIRS)
+        list(APPEND GAMES_WINE_DLL_ARGUMENTS --dlls "${dir}")
+    endforeach()
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${GAMES_WINE_RUN}" --prefix "${GAMES_WINE_PREFIX}"
+        ${GAMES_WINE_DLL_ARGUMENTS})
+endif()
+
+# The runtime DLLs come with their symbols (the C++ library is 24 MB with them, 2 MB without); the
+# packages get stripped copies.
+set(stripped_runtime "")
+foreach(dll IN LISTS GAMES_WINDOWS_RUNTIME_DLLS)
+    cmake_path(GET dll FILENAME name)
+    set(copy "${CMAKE_BINARY_DIR}/runtime/${name}")
+    add_custom_command(OUTPUT "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/runtime"
+        COMMAND "${CMAKE_STRIP}" --strip-unneeded -o "${copy}" "${dll}"
+        DEPENDS "${dll}"
+        COMMENT "Stripping ${name}"
+        VERBATIM)
+    list(APPEND stripped_runtime "${copy}")
+endforeach()
+add_custom_target(windows_runtime ALL DEPENDS ${stripped_runtime})
+
+# One set of DLLs beside the five programs; plugins in the folders Qt looks for beside a program.
+install(FILES "${GAMES_WINDOWS_QT}/bin/Qt6Core.dll" "${GAMES_WINDOWS_QT}/bin/Qt6Gui.dll"
+              "${GAMES_WINDOWS_QT}/bin/Qt6Widgets.dll" ${stripped_runtime}
+        DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${GAMES_WINDOWS_QT}/plugins/platforms/qwindows.dll"
+        DESTINATION "${CMAKE_INSTALL_BINDIR}/platforms")
+install(FILES "${GAMES_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll"
+        DESTINATION "${CMAKE_INSTALL_BINDIR}/styles")
+
+# game_windows_program(<target> NAME <title> DESCRIPTION <one line> ICON <.ico file made by the build>)
+# A GUI program (no console window) that carries its icon and version information.
+function(game_windows_program target)
+    cmake_parse_arguments(ARG "" "NAME;DESCRIPTION;ICON" "" ${ARGN})
+    set(GAME_TARGET "${target}")
+    set(GAME_NAME "${ARG_NAME}")
+    set(GAME_DESCRIPTION "${ARG_DESCRIPTION}")
+    set(GAME_ICO "${ARG_ICON}")
+    set(rc "${CMAKE_BINARY_DIR}/windows/${target}.rc")
+    configure_file("${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in" "${rc}" @ONLY)
+    target_sources(${target} PRIVATE "${rc}")
+    set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ARG_ICON}")
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()
