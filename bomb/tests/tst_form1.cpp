@@ -557,7 +557,10 @@ void TestForm1::minePictureFromTheFileOrOurOwn()
 
 void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
 {
-    const QString shipped = QDir(QStringLiteral(BOMB_PROGRAMS_DIR)).filePath(minePicturePath());
+    // The programs' folder sits beside the tests' one; found from this program, since a build path
+    // without a drive letter would name the current drive on Windows.
+    const QDir programs(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    const QString shipped = programs.filePath(minePicturePath());
     QCOMPARE(minePicturePath(), QDir::toNativeSeparators(QStringLiteral("../Drevanto遊戲/3.bmp")));
     QImage picture;
     QVERIFY2(picture.load(shipped, "BMP"), qPrintable(shipped));
