@@ -65,16 +65,18 @@ void installFontSubstitutes()
     const QStringList installed = QFontDatabase::families();
     // A Windows system may have the Ming faces under their other names (English or the other of the
     // pair); those come before the free faces of Linux systems.
-    substituteIfMissing(installed, MingFamily,
-                        QStringList{QStringLiteral("PMingLiU"), QStringLiteral("細明體"), QStringLiteral("MingLiU")} +
-                            mingFaces());
+    substituteIfMissing(
+        installed, MingFamily,
+        QStringList{QStringLiteral("PMingLiU"), QStringLiteral("細明體"), QStringLiteral("MingLiU")} +
+            mingFaces());
     substituteIfMissing(installed, QStringLiteral("細明體"),
-                        QStringList{QStringLiteral("MingLiU"), MingFamily, QStringLiteral("PMingLiU")} + mingFaces());
+                        QStringList{QStringLiteral("MingLiU"), MingFamily, QStringLiteral("PMingLiU")} +
+                            mingFaces());
     // The decorative face is rare; a Traditional Chinese Windows has its Kai face, the brush style
     // nearest to it, as Linux systems have theirs.
     substituteIfMissing(installed, QStringLiteral("金梅浪漫體"),
-                        withMing({QStringLiteral("標楷體"), QStringLiteral("DFKai-SB"), QStringLiteral("AR PL UKai TW"),
-                                  QStringLiteral("AR PL UKai HK")}));
+                        withMing({QStringLiteral("標楷體"), QStringLiteral("DFKai-SB"),
+                                  QStringLiteral("AR PL UKai TW"), QStringLiteral("AR PL UKai HK")}));
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                            QStringLiteral("DejaVu Sans")};
     substituteIfMissing(installed, QStringLiteral("Arial"), withMing(sans));

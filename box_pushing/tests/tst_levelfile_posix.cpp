@@ -24,7 +24,8 @@ void TestLevelFilePosix::specialFileIsSkippedAtOnce_data()
     addLoadColumns();
     QTest::newRow("FIFO") << Maker([](const QString &path) {
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    }) << LoadResult::Loaded << BackupRows;
+    }) << LoadResult::Loaded
+                          << BackupRows;
     QTest::newRow("symbolic link to /dev/zero")
         << Maker([](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); })
         << LoadResult::Loaded << BackupRows;

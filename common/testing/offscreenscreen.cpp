@@ -16,7 +16,8 @@ namespace common::testing {
 void useOffscreenScreen(QSize physicalSize, qreal scaleFactor)
 {
     static std::unique_ptr<QTemporaryFile> config;
-    config = std::make_unique<QTemporaryFile>(QDir::current().filePath(QStringLiteral("offscreen-XXXXXX.json")));
+    config =
+        std::make_unique<QTemporaryFile>(QDir::current().filePath(QStringLiteral("offscreen-XXXXXX.json")));
     if (!config->open()) {
         std::fprintf(stderr, "cannot write the offscreen screen's configuration\n");
         return;
@@ -28,7 +29,8 @@ void useOffscreenScreen(QSize physicalSize, qreal scaleFactor)
             .arg(physicalSize.height())
             .toUtf8());
     config->flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFileInfo(config->fileName()).fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QFileInfo(config->fileName()).fileName().toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleFactor));
 }
 
