@@ -109,6 +109,14 @@ Form1::Form1(common::Dialogs &dialogs, common::RandomSource &random, Beeper &bee
     minefield.Load();
 }
 
+// The client area reads the field and the drawing through references, and Qt would delete it only
+// after they are gone: it goes first, so a paint or a screen reader's question during the teardown
+// never reads a destroyed field.
+Form1::~Form1()
+{
+    delete client;
+}
+
 void Form1::buildControls(QWidget *client)
 {
     Command1 = new QPushButton(QStringLiteral(" PLAY"), client);

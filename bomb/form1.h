@@ -32,6 +32,7 @@ class Form1 : public QMainWindow, private FieldView {
 public:
     Form1(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper, common::Ending &ending,
           QWidget *parent = nullptr);
+    ~Form1() override;
 
     const Minefield &game() const { return minefield; }
     const FieldSurface &surface() const { return drawing; }

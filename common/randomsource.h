@@ -14,8 +14,15 @@ public:
     virtual double next() = 0;
     virtual void reseedFromClock() = 0;
 
-    // The integer part of n times a fresh value: 0 to n - 1.
-    int below(int n) { return static_cast<int>(n * next()); }
+    // The integer part of n times a fresh value: 0 to n - 1 for any n > 0, even from a source that
+    // strays outside [0, 1), since callers use it as an index.
+    int below(int n)
+    {
+        const double scaled = n * next();
+        if (!(scaled >= 0.0)) // also a NaN
+            return 0;
+        return scaled >= n ? n - 1 : static_cast<int>(scaled);
+    }
 };
 
 class SystemRandom final : public RandomSource {

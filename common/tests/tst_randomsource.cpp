@@ -1,9 +1,12 @@
-// The shipped random source stays inside [0, 1) and its integer draws inside 0 to n - 1; the scripted
-// double gives its script first and then a sequence that repeats for the same seed.
+// The shipped random source stays inside [0, 1) and its integer draws inside 0 to n - 1, whatever value
+// a source gives; the scripted double gives its script first and then a sequence that repeats for the
+// same seed.
 #include "common/randomsource.h"
 #include "common/testing/scriptedrandom.h"
 
 #include <QTest>
+
+#include <limits>
 
 using namespace common;
 using common::testing::ScriptedRandom;
@@ -13,6 +16,8 @@ class TestRandomSource : public QObject {
 
 private slots:
     void systemValuesStayInRange();
+    void integerDrawsStayInRangeForAnyValue_data();
+    void integerDrawsStayInRangeForAnyValue();
     void scriptedValuesComeFirstThenASeededSequence();
 };
 
@@ -33,6 +38,27 @@ void TestRandomSource::systemValuesStayInRange()
     QVERIFY(qAbs(sum / draws - 0.5) < 0.01);
     for (int count : counts)
         QVERIFY2(qAbs(count - draws / 6) < draws / 60, qPrintable(QString::number(count)));
+}
+
+void TestRandomSource::integerDrawsStayInRangeForAnyValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("draw"); // of below(20)
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("just below 1") << 0.9999999999999999 << 19;
+    QTest::newRow("1") << 1.0 << 19;
+    QTest::newRow("above 1") << 7.5 << 19;
+    QTest::newRow("negative") << -0.25 << 0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 19;
+}
+
+void TestRandomSource::integerDrawsStayInRangeForAnyValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, draw);
+    ScriptedRandom random({value});
+    QCOMPARE(random.below(20), draw);
 }
 
 void TestRandomSource::scriptedValuesComeFirstThenASeededSequence()
