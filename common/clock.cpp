@@ -13,6 +13,11 @@
 
 namespace common {
 
+namespace {
+// A longer wait sleeps in several steps.
+constexpr double LongestSleepMilliseconds = 24 * 3600 * 1000;
+} // namespace
+
 WaitResult TimedWait::wait(double seconds, const QObject *owner) const
 {
     const QPointer<const QObject> alive(owner);
@@ -29,10 +34,12 @@ WaitResult TimedWait::wait(double seconds, const QObject *owner) const
         if (interrupted())
             return WaitResult::Interrupted;
         const double left = seconds - (clock.seconds() - start);
-        if (left < 0.0)
+        if (!(left >= 0.0)) // a wait of no number of seconds is over at once
             return WaitResult::Elapsed;
-        // One millisecond past the deadline, so that "more than" the time has passed when it fires.
-        wake.start(std::clamp(static_cast<int>(std::ceil(left * 1000.0)) + 1, 1, 24 * 3600 * 1000));
+        // One millisecond past the deadline, so that "more than" the time has passed when it fires;
+        // clamped before the conversion, as a very long wait has no int of milliseconds.
+        const double milliseconds = std::min(std::ceil(left * 1000.0) + 1.0, LongestSleepMilliseconds);
+        wake.start(static_cast<int>(milliseconds));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (interrupted())
             return WaitResult::Interrupted;

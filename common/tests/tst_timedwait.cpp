@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 using namespace common;
 using common::testing::FakeClock;
 using common::testing::processorSeconds;
@@ -22,7 +24,9 @@ private slots:
     void handlesEventsWhileWaiting();
     void sleepsInsteadOfSpinning();
     void followsAFakeClockMovedFromInside();
+    void destroyedOwnerInterruptsTheWait_data();
     void destroyedOwnerInterruptsTheWait();
+    void waitOfNoNumberIsOverAtOnce();
     void endingProgramInterruptsTheWait();
 
 private:
@@ -70,14 +74,31 @@ void TestTimedWait::followsAFakeClockMovedFromInside()
     QVERIFY(real.elapsed() < 400);
 }
 
+void TestTimedWait::destroyedOwnerInterruptsTheWait_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("30 s") << 30.0;
+    QTest::newRow("more milliseconds than an int holds") << 1e12;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
 void TestTimedWait::destroyedOwnerInterruptsTheWait()
 {
+    QFETCH(double, seconds);
     auto *owner = new QObject;
     QTimer::singleShot(10, this, [owner] { delete owner; });
     QElapsedTimer real;
     real.start();
-    QCOMPARE(TimedWait(steady, noEnding).wait(30.0, owner), WaitResult::Interrupted);
+    QCOMPARE(TimedWait(steady, noEnding).wait(seconds, owner), WaitResult::Interrupted);
     QVERIFY(real.elapsed() < 5000);
+}
+
+void TestTimedWait::waitOfNoNumberIsOverAtOnce()
+{
+    QElapsedTimer real;
+    real.start();
+    QCOMPARE(TimedWait(steady, noEnding).wait(std::numeric_limits<double>::quiet_NaN()), WaitResult::Elapsed);
+    QVERIFY(real.elapsed() < 1000);
 }
 
 void TestTimedWait::endingProgramInterruptsTheWait()
