@@ -73,17 +73,34 @@ function(add_game_desktop_files)
     set(templates "${CMAKE_CURRENT_SOURCE_DIR}/desktop")
     set(out "${CMAKE_BINARY_DIR}/desktop")
 
-    # The entry and the metainfo, with the values of this call filled in.
-    set(GAME_EXEC "${CMAKE_INSTALL_FULL_BINDIR}/${GAME_TARGET}")
-    if(GAME_WORKING_DIRECTORY) # for the template's Path= line
-        cmake_path(ABSOLUTE_PATH GAME_WORKING_DIRECTORY BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
-                   OUTPUT_VARIABLE GAME_PATH)
-    endif()
+    # The entry and the metainfo, with the values of this call filled in. The entry names the installed
+    # program and its folder, so those two are filled in again when it is installed, for the prefix the
+    # install goes to (`cmake --install --prefix` may name another than the configured one); the build
+    # folder's copy, which the checks validate, has the configured prefix.
+    set(GAME_EXEC "@GAME_EXEC@")
+    set(GAME_PATH "@GAME_PATH@")
     set(GAME_SCREENSHOT "${GAMES_SCREENSHOT_URL}/${GAME_TARGET}.png")
-    configure_file("${templates}/${GAME_ID}.desktop.in" "${out}/${GAME_ID}.desktop" @ONLY)
+    set(entry_template "${out}/templates/${GAME_ID}.desktop.in")
+    configure_file("${templates}/${GAME_ID}.desktop.in" "${entry_template}" @ONLY)
     configure_file("${templates}/${GAME_ID}.metainfo.xml.in" "${out}/${GAME_ID}.metainfo.xml" @ONLY)
+    set(program_in_prefix "${CMAKE_INSTALL_BINDIR}/${GAME_TARGET}")
+    set(start_in_prefix "${GAME_WORKING_DIRECTORY}")
+    foreach(path program_in_prefix start_in_prefix)
+        cmake_path(ABSOLUTE_PATH ${path} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE OUTPUT_VARIABLE full)
+        set(GAME_${path} "${full}")
+    endforeach()
+    set(GAME_EXEC "${GAME_program_in_prefix}")
+    set(GAME_PATH "${GAME_start_in_prefix}")
+    configure_file("${entry_template}" "${out}/${GAME_ID}.desktop" @ONLY)
     if(NOT WIN32)
-        install(FILES "${out}/${GAME_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+        install(CODE "
+            set(GAME_EXEC [[${program_in_prefix}]])
+            set(GAME_PATH [[${start_in_prefix}]])
+            cmake_path(ABSOLUTE_PATH GAME_EXEC BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+            cmake_path(ABSOLUTE_PATH GAME_PATH BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+            configure_file([[${entry_template}]] [[${out}/installed/${GAME_ID}.desktop]] @ONLY)
+            file(INSTALL [[${out}/installed/${GAME_ID}.desktop]]
+                 DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")")
         install(FILES "${out}/${GAME_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     endif()
 
