@@ -43,6 +43,10 @@ function(game_data_dir_from_program game out_var)
     set(${out_var} "${relative}" PARENT_SCOPE)
 endfunction()
 
+# The sizes of the desktop icons, in pixels: the icon tools draw these and the install puts them in the
+# hicolor theme.
+set(GAMES_ICON_SIZES 16 32 48 64 128 256)
+
 # The icon file of game `id` at `size` pixels that add_game_desktop_files draws in the build folder.
 set(GAMES_BUILD_ICON_ROOT "${CMAKE_BINARY_DIR}/icons/hicolor")
 function(game_icon_file id size out_var)
@@ -112,7 +116,7 @@ function(add_game_desktop_files)
     target_link_libraries(${tool} PRIVATE common_icontool ${GAME_ICON_LIBRARIES})
     set(windows_icon "${GAMES_BUILD_ICON_ROOT}/${GAME_ID}.ico")
     set(icons "${windows_icon}")
-    foreach(size 16 32 48 64 128 256)
+    foreach(size IN LISTS GAMES_ICON_SIZES)
         game_icon_file("${GAME_ID}" ${size} icon)
         list(APPEND icons "${icon}")
         if(NOT WIN32)
@@ -120,7 +124,7 @@ function(add_game_desktop_files)
         endif()
     endforeach()
     add_custom_command(OUTPUT ${icons}
-        COMMAND ${tool} "${GAMES_BUILD_ICON_ROOT}" "${GAME_ID}"
+        COMMAND ${tool} "${GAMES_BUILD_ICON_ROOT}" "${GAME_ID}" ${GAMES_ICON_SIZES}
         DEPENDS ${tool}
         COMMENT "Drawing the desktop icons of ${GAME_TARGET}"
         VERBATIM)

@@ -76,14 +76,25 @@ int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size))
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: %s <icon-root> <icon-name>\n", qPrintable(arguments.value(0)));
+    QList<int> sizes;
+    for (qsizetype i = 3; i < arguments.size(); ++i) {
+        bool isNumber = false;
+        const int size = arguments[i].toInt(&isNumber);
+        if (!isNumber || size < 1 || size > 256) {
+            std::fprintf(stderr, "%s: %s is no icon size (1 to 256 pixels)\n", qPrintable(arguments[0]),
+                         qPrintable(arguments[i]));
+            return 2;
+        }
+        sizes += size;
+    }
+    if (sizes.isEmpty()) {
+        std::fprintf(stderr, "usage: %s <icon-root> <icon-name> <size>...\n", qPrintable(arguments.value(0)));
         return 2;
     }
     const QDir root(arguments[1]);
     const QString &name = arguments[2];
     QList<QPixmap> pictures;
-    for (const int size : IconSizes) {
+    for (const int size : sizes) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString path = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QPixmap pixmap = draw(size);

@@ -9,11 +9,9 @@
 
 namespace common::tools {
 
-// The sizes of the icon files, in pixels.
-inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
-
-// The tool's main: `<tool> <icon-root> <icon-name>` writes <icon-root>/<N>x<N>/apps/<icon-name>.png for
-// every size and <icon-root>/<icon-name>.ico. Returns the process's exit code.
+// The tool's main: `<tool> <icon-root> <icon-name> <size>...` writes <icon-root>/<N>x<N>/apps/<icon-name>.png
+// for every size N (in pixels; the build names them) and <icon-root>/<icon-name>.ico holding them all.
+// Returns the process's exit code.
 int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size));
 
 // A Windows icon file of the given square pictures (at most 256 pixels each), each stored as PNG.
