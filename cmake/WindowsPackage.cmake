@@ -42,6 +42,9 @@ foreach(line IN LISTS games)
     string(APPEND delete "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\${name}.lnk\"\n")
 endforeach()
 string(APPEND create "  SetOutPath \"$INSTDIR\"\n")
+# The uninstaller removes the key it keeps the install folder under but not the maker's key that holds
+# it; this runs after that removal, and leaves the maker's key to any other program that uses it.
+string(APPEND delete "  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"\n")
 # Verbatim, so the quotes of the installer script reach it as they are.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "${create}")
