@@ -7,7 +7,7 @@
 #   tool path    - the first value names the tool: the tool starts, no stand-in in its way does
 #   tool folder  - only the second value, naming the folder: the tool starts from there
 #   no tool      - neither value: the message box "無法取得系統資訊!" shows over the About dialog,
-#                  which stays open and answers the keyboard after the box is closed
+#                  which stays open and working after the box is closed
 # Every wait is bounded and so are the cases together; the X server and the prefix's Windows programs
 # and server go on every way out, the X server even when this script is killed.
 #
@@ -57,8 +57,13 @@ unset WAYLAND_DISPLAY
 
 if [ -z "${TST_LAUNCHER_CASES:-}" ]; then
     xvfb_pid=
+    cases_pid=
     # shellcheck disable=SC2317 # run by the EXIT trap
     cleanup() {
+        if [ -n "$cases_pid" ]; then
+            kill -TERM -- "-$cases_pid" 2>/dev/null
+            wait "$cases_pid" 2>/dev/null
+        fi
         [ -d "$prefix" ] && WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver64 -k 2>/dev/null
         if [ -n "$xvfb_pid" ]; then
             kill "$xvfb_pid" 2>/dev/null
@@ -80,19 +85,26 @@ if [ -z "${TST_LAUNCHER_CASES:-}" ]; then
     exec {display_fd}>&-
     export DISPLAY=:$display
 
+    # In the background, so that a signal to this script is handled at once rather than after them;
+    # the time-out leads a process group of its own, which the cleanup ends whole.
     TST_LAUNCHER_CASES=1 timeout --kill-after=5 "$cases_budget" \
-        bash "$0" "$work" "$game" "$tool" "${wine_run[@]}"
+        bash "$0" "$work" "$game" "$tool" "${wine_run[@]}" &
+    cases_pid=$!
+    wait "$cases_pid"
     status=$?
+    cases_pid=
     [ $status -ne 124 ] && [ $status -ne 137 ] || echo "FAIL the cases took over $cases_budget s"
     exit $status
 fi
 
+# Every command here stays in the process group that the budget's time-out made, so that ending the
+# group ends them all: their own time-outs run in the foreground, making no groups of their own.
 game_pid=
 # Ends every Windows program of the prefix, the game among them, and its server.
 stop_game() {
-    WINEPREFIX=$prefix timeout 30 /usr/lib/wine/wineserver64 -k 2>/dev/null
+    WINEPREFIX=$prefix timeout --foreground 30 /usr/lib/wine/wineserver64 -k 2>/dev/null
     if [ -n "$game_pid" ]; then
-        timeout 10 tail --pid="$game_pid" -f /dev/null
+        timeout --foreground 10 tail --pid="$game_pid" -f /dev/null
         kill -KILL "$game_pid" 2>/dev/null
         wait "$game_pid" 2>/dev/null
         game_pid=
@@ -112,7 +124,7 @@ pass() {
 # Wine's desktop process, started by the first program of a session, keeps that program's display:
 # every program here gets the test's X server, or the game's windows could not be made.
 in_prefix() {
-    timeout 60 "${wine_run[@]}" --prefix "$prefix" --display "$@"
+    timeout --foreground 60 "${wine_run[@]}" --prefix "$prefix" --display "$@"
 }
 
 # Polls a condition that nothing can be waited on for (a file, a window's property) until it holds
@@ -127,9 +139,17 @@ wait_until() {
     done
 }
 
-# The first visible window whose title matches, once it is there.
+# The first visible window whose title matches, once it is there within `seconds`. A search of its own
+# each time: one that meets a window Wine destroys under it ends with an X error.
 window_named() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local name=$1 seconds=$2 found
+    local deadline=$((SECONDS + seconds))
+    until found=$(xdotool search --onlyvisible --name "$name" 2>>"$work/xdotool.log" | head -n 1) &&
+        [ -n "$found" ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.2
+    done
+    echo "$found"
 }
 
 is_viewable() {
@@ -161,7 +181,8 @@ no_message_box_over() {
 press_keys() {
     local window=$1
     shift
-    timeout 10 xdotool windowfocus --sync "$window" && timeout 10 xdotool key --clearmodifiers "$@"
+    timeout --foreground 10 xdotool windowfocus --sync "$window" &&
+        timeout --foreground 10 xdotool key --clearmodifiers "$@"
 }
 
 drive_c=$prefix/drive_c
@@ -218,7 +239,7 @@ press_by_keyboard() {
 press_by_mouse() {
     local WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$about" | grep -E '^(WIDTH|HEIGHT)=')"
-    timeout 10 xdotool mousemove --window "$about" $(((4260 + 1245 / 2) * WIDTH / 5730)) \
+    timeout --foreground 10 xdotool mousemove --window "$about" $(((4260 + 1245 / 2) * WIDTH / 5730)) \
         $(((3075 + 345 / 2) * HEIGHT / 3555)) click 1
 }
 
@@ -255,10 +276,11 @@ case_started() {
     expect_tool_started "$name" && pass "$name: the tool started from $tool_folder_windows, nothing else"
 }
 
-# The box's own picture is mostly a light face with some dark text on it: it was painted.
-box_was_painted() {
-    local picture=$1 stats
-    stats=$(timeout 30 identify -format '%[fx:mean] %[fx:minima]' "$picture") || return 1
+# The box's own picture is mostly a light face with some dark text on it: it has been painted.
+box_is_painted() {
+    local box=$1 picture=$2 stats
+    timeout --foreground 30 import -window "$box" "$picture" || return 1
+    stats=$(timeout --foreground 30 identify -format '%[fx:mean] %[fx:minima]' "$picture") || return 1
     awk -v mean="${stats% *}" -v darkest="${stats#* }" 'BEGIN { exit !(mean > 0.6 && darkest < 0.35) }'
 }
 
@@ -270,26 +292,30 @@ case_no_tool() {
     wait_until 20 message_box_over "$about" >/dev/null ||
         fail "$name: no message box over the About dialog" || return 1
     box=$(message_box_over "$about")
-    sleep 1 # let the box paint before the screenshot
     rm -f "$shot" "$box_shot"
-    { timeout 30 import -window root "$shot" && timeout 30 import -window "$box" "$box_shot"; } ||
-        fail "$name: no screenshot"
+    wait_until 10 box_is_painted "$box" "$box_shot" ||
+        fail "$name: the message box looks unpainted: $box_shot"
+    timeout --foreground 30 import -window root "$shot" || fail "$name: no screenshot"
     echo "screenshot: $shot"
-    box_was_painted "$box_shot" || fail "$name: the message box looks unpainted on $box_shot"
     for note in "${notes[@]}"; do
         [ ! -e "$note" ] || fail "$name: a program ran: $(cat "$note")"
     done
 
-    press_keys "$box" Return || fail "$name: cannot answer the message box" || return 1
-    wait_until 20 no_message_box_over "$about" ||
-        fail "$name: Enter did not close the message box" || return 1
-    is_viewable "$about" && [ "$(xdotool getwindowname "$about")" = "關於 Zembrik" ] ||
-        fail "$name: the About dialog went with the message box" || return 1
-    # Still working, not left disabled by the box: Esc closes it.
+    close_message_box "$name" "$box" || return 1
+    # Still open and working, as a window that closes or stays disabled would not be: its button
+    # brings the box back, and after that Esc closes the dialog.
+    press_by_keyboard && wait_until 20 message_box_over "$about" >/dev/null ||
+        fail "$name: the About dialog did not stay open behind the message box" || return 1
+    close_message_box "$name" "$(message_box_over "$about")" || return 1
     press_keys "$about" Escape
-    wait_until 20 is_gone "$about" || fail "$name: the About dialog no longer answers Esc" ||
-        return 1
-    pass "$name: the message box showed over the About dialog, which stayed open until Esc"
+    wait_until 20 is_gone "$about" || fail "$name: the About dialog does not answer Esc" || return 1
+    pass "$name: the message box showed over the About dialog, which stayed open"
+}
+
+close_message_box() {
+    local name=$1 box=$2
+    press_keys "$box" Return || fail "$name: cannot answer the message box" || return 1
+    wait_until 20 no_message_box_over "$about" || fail "$name: Enter did not close the message box"
 }
 
 run_case() {
