@@ -193,6 +193,8 @@ decoy_notes=("${notes[@]:1}")
 
 prepare_prefix() {
     local code_page
+    # A server left from an earlier session may hold a desktop without this test's display.
+    [ -d "$prefix" ] && stop_game
     code_page=$(in_prefix reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
         tr -d '\r' | awk '$1 == "ACP" { print $3 }')
     [ "$code_page" = 950 ] || fail "the prefix $prefix runs in code page [$code_page], not 950" || return 1
