@@ -27,14 +27,18 @@ double processorSeconds()
 #endif
 }
 
-#ifdef _WIN32
-namespace {
-
 bool underWine()
 {
+#ifdef _WIN32
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
+
+#ifdef _WIN32
+namespace {
 
 void CALLBACK ignoreTick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
 

@@ -7,6 +7,9 @@ namespace common::testing {
 // Seconds of processor time, user and system, since the process started.
 double processorSeconds();
 
+// Whether this Windows program runs under Wine.
+bool underWine();
+
 // Under Wine, keeps the thread that runs multimedia timers alive while the object lives. Qt on Windows
 // sets such a timer for every timer under 20 ms, so each short timed wait sets and kills one; Wine
 // ends the thread whenever its last such timer is killed and starts a new one for the next, which in
