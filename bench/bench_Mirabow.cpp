@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(window.winnerMessages(), races);
         // At least 53 steps of more than 0.01 s each and the wait before the winner, every race.
         QVERIFY(share.wallSeconds > races * (53 * StepWait + ResultWait));
-        QVERIFY2(share.percent() < 5.0,
+        QVERIFY2(share.percent() < bench::cpuShareCeiling(),
                  qPrintable(QStringLiteral("%1% of the processor").arg(share.percent())));
     }
 };

@@ -86,7 +86,7 @@ private slots:
             });
         QCOMPARE(window.tries(), QString::number(pauses));
         QVERIFY(share.wallSeconds > pauses * MismatchPauseSeconds);
-        QVERIFY2(share.percent() < 5.0,
+        QVERIFY2(share.percent() < bench::cpuShareCeiling(),
                  qPrintable(QStringLiteral("%1% of the processor").arg(share.percent())));
     }
 };

@@ -46,6 +46,16 @@ template <typename Prepare, typename Step> void timeStep(int rounds, Prepare pre
     reportMean(nanoseconds, rounds);
 }
 
+// The largest share of the processor, in percent, that a paced run may take while it sleeps between
+// its steps. Under Wine every call into the window system is a round trip to Wine's server: an idle
+// pass of the event loop costs 30 µs of processor time there against 2 µs on Linux, a sleep of 11 ms
+// 0.27 ms against 0.07 ms, and a whole race of Mirabow 3.5 to 5% of its time. A spinning wait would
+// still take most of the processor.
+inline double cpuShareCeiling()
+{
+    return common::testing::underWine() ? 10.0 : 5.0;
+}
+
 struct CpuShare {
     double wallSeconds = 0;
     double cpuSeconds = 0;
@@ -57,6 +67,7 @@ struct CpuShare {
 template <typename Work> CpuShare cpuShareOf(const char *what, Work work)
 {
     CpuShare share;
+    const common::testing::WineTimerThreadKept wineTimerThread;
     const double cpuBefore = common::testing::processorSeconds();
     QElapsedTimer wall;
     wall.start();

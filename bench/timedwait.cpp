@@ -1,8 +1,8 @@
 // The processor cost of the shared timed wait with the real clock, in the two shapes the games pace
 // themselves with: a run of steps of just over a hundredth of a second followed by a pause of 0.3 s,
 // and one pause of just over half a second. The wait must sleep between events, so its share of the
-// processor stays far under 5%. A game's own paced runs (with their drawing) are measured in its
-// benchmark program with the same helper.
+// processor stays far under the ceiling of benchsupport.h. A game's own paced runs (with their drawing)
+// are measured in its benchmark program with the same helper.
 #include "benchsupport.h"
 
 #include "common/clock.h"
@@ -44,7 +44,7 @@ private slots:
         });
         QVERIFY(allElapsed);
         QVERIFY(share.wallSeconds > steps * stepSeconds + finalSeconds);
-        QVERIFY2(share.percent() < 5.0,
+        QVERIFY2(share.percent() < bench::cpuShareCeiling(),
                  qPrintable(QStringLiteral("%1% of the processor").arg(share.percent())));
     }
 };

@@ -21,3 +21,14 @@ function(add_game_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1"
         TIMEOUT 180)
 endfunction()
+
+# game_test_path(<variable> <path>)
+# <path>, a file of the build or source tree, as a test program names it. Cross-built for Windows the
+# programs run under Wine, where a path from the root lies on the current drive, which a test may
+# change; the host's files are on drive Z: whatever the current one.
+function(game_test_path variable path)
+    if(WIN32 AND CMAKE_HOST_UNIX)
+        set(path "Z:${path}")
+    endif()
+    set(${variable} "${path}" PARENT_SCOPE)
+endfunction()

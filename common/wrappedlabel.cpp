@@ -1,8 +1,10 @@
-// Lays the paragraph out line by line at a pitch of 1.2 times the font's height.
+// Lays the paragraph out line by line at a pitch of 1.2 times the font's height, in whole pixels.
 #include "wrappedlabel.h"
 
 #include <QPainter>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace common {
 
@@ -14,7 +16,9 @@ WrappedLabel::WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, 
 
 qreal WrappedLabel::linePitch() const
 {
-    return QFontMetricsF(font()).height() * 1.2;
+    // Text is drawn with its baseline on a pixel row: at a pitch of 19.2 px most lines would stand 19 px
+    // apart, closer than a fifth of a 16 px font. A whole pitch, rounded up, keeps every gap.
+    return std::ceil(QFontMetricsF(font()).height() * 1.2);
 }
 
 void WrappedLabel::paintEvent(QPaintEvent *event)

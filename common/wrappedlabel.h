@@ -13,7 +13,7 @@ class WrappedLabel : public QLabel {
 public:
     explicit WrappedLabel(const QString &text, QWidget *parent = nullptr);
 
-    // Distance from one line's top to the next one's, in pixels.
+    // Distance from one line's top to the next one's, in whole pixels.
     qreal linePitch() const;
 
 protected:

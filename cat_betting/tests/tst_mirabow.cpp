@@ -35,6 +35,7 @@ using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
 using common::testing::TestEnding;
+using common::testing::WineTimerThreadKept;
 using mirabow::testing::QuickClock;
 
 namespace {
@@ -888,6 +889,7 @@ void TestMirabow::raceSleepsRatherThanSpins()
     for (CatBox *box : form.findChildren<CatBox *>())
         box->installEventFilter(&painted);
 
+    const WineTimerThreadKept wineTimerThread;
     QElapsedTimer wall;
     const double cpuBefore = processorSeconds();
     wall.start();

@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <mmsystem.h> // after windows.h, whose types it uses
 #else
 #include <ctime>
 #endif
@@ -24,5 +26,39 @@ double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 #endif
 }
+
+bool underWine()
+{
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+#ifdef _WIN32
+namespace {
+
+void CALLBACK ignoreTick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
+
+} // namespace
+
+WineTimerThreadKept::WineTimerThreadKept()
+{
+    // Periodic at the longest interval there is, so that it neither ends by itself nor wakes anything.
+    if (underWine())
+        idleTimer = timeSetEvent(65535, 1000, ignoreTick, 0, TIME_PERIODIC | TIME_CALLBACK_FUNCTION);
+}
+
+WineTimerThreadKept::~WineTimerThreadKept()
+{
+    if (idleTimer)
+        timeKillEvent(idleTimer);
+}
+#else
+WineTimerThreadKept::WineTimerThreadKept() = default;
+WineTimerThreadKept::~WineTimerThreadKept() = default;
+#endif
 
 } // namespace common::testing

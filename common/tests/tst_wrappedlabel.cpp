@@ -1,5 +1,6 @@
 // A wrapped paragraph in the Ming face keeps its lines apart: on the rendered label every line's ink
-// is separated from the next by blank rows, and the label's text stays the plain paragraph.
+// is separated from the next by blank rows, a fifth of the font's height at least, and the label's
+// text stays the plain paragraph.
 #include "common/fonts.h"
 #include "common/wrappedlabel.h"
 
@@ -13,24 +14,31 @@ using namespace common;
 namespace {
 
 struct Ink {
-    int bands = 0;              // runs of pixel rows that hold dark ink
+    int bands = 0;              // runs of pixel rows that hold ink
     int narrowestGap = INT_MAX; // fewest blank rows between two runs
 };
+
+// Any ink on a white ground, however faint: the row that antialiasing leaves partly covered at a line's
+// edge belongs to that line, and how dark it comes out depends on the platform's text rendering.
+bool inked(QRgb pixel)
+{
+    return qGray(pixel) < 255;
+}
 
 Ink inkOf(const QImage &image)
 {
     Ink ink;
     int blankRows = -1; // none counted before the first band
     for (int y = 0; y < image.height(); ++y) {
-        bool dark = false;
-        for (int x = 0; x < image.width() && !dark; ++x)
-            dark = qGray(image.pixel(x, y)) < 128;
-        if (dark && blankRows != 0) {
+        bool hasInk = false;
+        for (int x = 0; x < image.width() && !hasInk; ++x)
+            hasInk = inked(image.pixel(x, y));
+        if (hasInk && blankRows != 0) {
             if (ink.bands > 0)
                 ink.narrowestGap = qMin(ink.narrowestGap, blankRows);
             ++ink.bands;
         }
-        if (dark)
+        if (hasInk)
             blankRows = 0;
         else if (blankRows >= 0)
             ++blankRows;
