@@ -1,8 +1,8 @@
 // Benchmarks of noughts and crosses: a whole drawn game on the rules alone, and the same game clicked
 // through the real window, which re-captions a button and the outcome line at every move.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "form1.h"
+#include "game/form1.h"
 
 #include "common/fonts.h"
 #include "common/testing/testending.h"

@@ -1,9 +1,9 @@
 // A scripted pair of players for noughts and crosses: each byte is a click on a cell (or off the
 // board) or a new game. After every command the marks alternate with "O" first, the "O" count is the
 // "X" count or one more, a finished game changes no more, and the outcome agrees with the board.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 using namespace noughts;
 

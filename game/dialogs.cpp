@@ -1,8 +1,8 @@
 // Layout of the help and about dialogs, in twips at 15 to the pixel; OK and the close button both
 // close them, and they are freed by the menu command that opened them.
-#include "dialogs.h"
+#include "game/dialogs.h"
 
-#include "icon.h"
+#include "game/icon.h"
 
 #include "common/fonts.h"
 #include "common/twips.h"

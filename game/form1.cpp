@@ -1,8 +1,8 @@
 // Layout and wiring of the main window. Positions are the design's twips at 15 to the pixel.
-#include "form1.h"
+#include "game/form1.h"
 
-#include "dialogs.h"
-#include "icon.h"
+#include "game/dialogs.h"
+#include "game/icon.h"
 
 #include "common/ending.h"
 #include "common/fonts.h"

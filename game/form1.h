@@ -2,7 +2,7 @@
 // menu. It turns a click into one rules call and shows what the rules report.
 #pragma once
 
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 #include <QMainWindow>
 

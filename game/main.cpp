@@ -1,5 +1,5 @@
 // Noughts and crosses for two players at one mouse.
-#include "form1.h"
+#include "game/form1.h"
 
 #include "common/ending.h"
 #include "common/fonts.h"

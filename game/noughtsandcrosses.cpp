@@ -1,5 +1,5 @@
 // Moves, the line scan and the new game.
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 namespace noughts {
 

@@ -1,8 +1,8 @@
 // The main window driven by real clicks: what the outcome line says and when, which buttons are
 // enabled after a win and after a draw, "O" first after a new game, the help and about dialogs leaving
 // the game as it was, and the exit button ending the program mid-game.
-#include "dialogs.h"
-#include "form1.h"
+#include "game/dialogs.h"
+#include "game/form1.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"

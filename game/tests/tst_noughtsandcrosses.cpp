@@ -1,6 +1,6 @@
 // The rules: sequences of moves with their outcome, taken cells, a ninth move that wins, two lines at
 // once, moves after the end, and "O" first after every new game.
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // program ends, a new game starts, or the other dialog is opened and closed. Closing the main window
 // must end the program, nothing may touch the dead window, and the board must be what the last command
 // left. Run under the sanitizers, a stale access is an error.
-#include "form1.h"
+#include "game/form1.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
