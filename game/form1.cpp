@@ -1,4 +1,5 @@
-// Layout and wiring of the main window. Positions are the design's twips at 15 to the pixel.
+// Layout and wiring of the main window. Positions and sizes are in twips, 15 to the pixel; common/twips.h
+// turns them into pixels.
 #include "game/form1.h"
 
 #include "game/dialogs.h"

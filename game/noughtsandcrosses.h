@@ -9,7 +9,8 @@ namespace noughts {
 
 enum Mark : qint16 { Empty = 0, Nought = 1, Cross = 2 };
 
-// The game's fields, named as the design names them.
+// The whole of one game as plain small integers, so that a test or the fuzzer can read it and compare
+// two of them field by field.
 struct State {
     qint16 board[3][3] = {}; // [row][column]: 0 empty, 1 "O", 2 "X"
     qint16 turn = 0;         // 0: "O" moves next, 1: "X" moves next
