@@ -1,6 +1,6 @@
 // Layout and wiring of the main window. Positions and sizes are in twips, 15 to the pixel; common/twips.h
 // turns them into pixels.
-#include "game/form1.h"
+#include "game/mainwindow.h"
 
 #include "game/dialogs.h"
 #include "game/icon.h"
@@ -56,7 +56,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 } // namespace
 
-Form1::Form1(common::Ending &ending, QWidget *parent) : QMainWindow(parent), ending(ending)
+MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(parent), ending(ending)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Larnimo"));
@@ -69,101 +69,101 @@ Form1::Form1(common::Ending &ending, QWidget *parent) : QMainWindow(parent), end
     buildBoard(client);
     buildButtons(client);
     buildMenu();
-    cmdNewGame->setEnabled(false); // a game in progress cannot be restarted
+    newGameButton->setEnabled(false); // a game in progress cannot be restarted
 }
 
-void Form1::buildBoard(QWidget *client)
+void MainWindow::buildBoard(QWidget *client)
 {
     const QFont font = designFont(QStringLiteral("MS Sans Serif"), 12);
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
         const QRect place = twipsRect(240 + 360 * (index % 3), 120 + 360 * (index / 3), 372, 372);
-        Chess[index] = makeButton(client, QStringLiteral("Chess(%1)").arg(index), {}, place, font);
-        Chess[index]->setAccessibleName(cellName(index, Empty));
-        connect(Chess[index], &QPushButton::clicked, this, [this, index] { chessClicked(index); });
+        cellButtons[index] = makeButton(client, QStringLiteral("Chess(%1)").arg(index), {}, place, font);
+        cellButtons[index]->setAccessibleName(cellName(index, Empty));
+        connect(cellButtons[index], &QPushButton::clicked, this, [this, index] { cellClicked(index); });
     }
 }
 
-void Form1::buildButtons(QWidget *client)
+void MainWindow::buildButtons(QWidget *client)
 {
     const QFont font = designFont(QStringLiteral("新細明體"), 12, false, common::ChineseBig5Charset);
-    cmdNewGame = makeButton(client, QStringLiteral("cmdNewGame"), QStringLiteral("新遊戲"),
-                            twipsRect(1680, 120, 852, 372), font);
-    cmdExit = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),
-                         twipsRect(1680, 720, 852, 372), font);
-    connect(cmdNewGame, &QPushButton::clicked, this, &Form1::newGame);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { ending.endProgram(); });
+    newGameButton = makeButton(client, QStringLiteral("cmdNewGame"), QStringLiteral("新遊戲"),
+                               twipsRect(1680, 120, 852, 372), font);
+    exitButton = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),
+                            twipsRect(1680, 720, 852, 372), font);
+    connect(newGameButton, &QPushButton::clicked, this, &MainWindow::newGame);
+    connect(exitButton, &QPushButton::clicked, this, [this] { ending.endProgram(); });
 
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(240, 1440, 2532, 372));
-    Label1->setFont(font);
-    Label1->setAccessibleName(QStringLiteral("結果"));
+    outcomeLabel = new QLabel(client);
+    outcomeLabel->setObjectName(QStringLiteral("Label1"));
+    outcomeLabel->setGeometry(twipsRect(240, 1440, 2532, 372));
+    outcomeLabel->setFont(font);
+    outcomeLabel->setAccessibleName(QStringLiteral("結果"));
 }
 
-void Form1::buildMenu()
+void MainWindow::buildMenu()
 {
-    Help = menuBar()->addMenu(QStringLiteral("說明(&H)"));
-    Help->setObjectName(QStringLiteral("Help"));
-    mnuContent = Help->addAction(QStringLiteral("內容..."), this, &Form1::showContent);
-    mnuContent->setObjectName(QStringLiteral("mnuContent"));
-    mnuAbout = Help->addAction(QStringLiteral("About..."), this, &Form1::showAbout);
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu->setObjectName(QStringLiteral("Help"));
+    helpAction = helpMenu->addAction(QStringLiteral("內容..."), this, &MainWindow::showHelp);
+    helpAction->setObjectName(QStringLiteral("mnuContent"));
+    aboutAction = helpMenu->addAction(QStringLiteral("About..."), this, &MainWindow::showAbout);
+    aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
 
-void Form1::chessClicked(int index)
+void MainWindow::cellClicked(int index)
 {
     const MoveResult result = rules.move(index);
     if (result == MoveResult::Ignored)
         return;
-    Chess[index]->setText(markText(rules.mark(index)));
-    Chess[index]->setAccessibleName(cellName(index, rules.mark(index)));
+    cellButtons[index]->setText(markText(rules.mark(index)));
+    cellButtons[index]->setAccessibleName(cellName(index, rules.mark(index)));
 
     if (result == MoveResult::Won) {
         showOutcome(rules.state().winner == Nought ? QStringLiteral("O 者獲勝") : QStringLiteral("X 者獲勝"));
-        for (QPushButton *button : Chess)
+        for (QPushButton *button : cellButtons)
             button->setEnabled(false);
-        cmdNewGame->setEnabled(true);
+        newGameButton->setEnabled(true);
     } else if (result == MoveResult::Drawn) {
         showOutcome(QStringLiteral("已經沒路走了"));
-        cmdNewGame->setEnabled(true); // the full board stays enabled; its clicks are ignored by the rules
+        newGameButton->setEnabled(true); // the full board stays enabled; its clicks are ignored by the rules
     }
 }
 
-void Form1::showOutcome(const QString &text)
+void MainWindow::showOutcome(const QString &text)
 {
-    Label1->setText(text);
-    Label1->setAccessibleDescription(text);
-    Label1->setVisible(true);
+    outcomeLabel->setText(text);
+    outcomeLabel->setAccessibleDescription(text);
+    outcomeLabel->setVisible(true);
 }
 
-void Form1::newGame()
+void MainWindow::newGame()
 {
     rules.newGame();
-    Label1->setVisible(false);
+    outcomeLabel->setVisible(false);
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
-        Chess[index]->setText({});
-        Chess[index]->setAccessibleName(cellName(index, Empty));
-        Chess[index]->setEnabled(true);
+        cellButtons[index]->setText({});
+        cellButtons[index]->setAccessibleName(cellName(index, Empty));
+        cellButtons[index]->setEnabled(true);
     }
-    cmdNewGame->setEnabled(false);
+    newGameButton->setEnabled(false);
 }
 
 // The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
-void Form1::showContent()
+void MainWindow::showHelp()
 {
-    const QPointer<Content> dialog = new Content(this);
+    const QPointer<HelpDialog> dialog = new HelpDialog(this);
     dialog->exec();
     delete dialog.data();
 }
 
-void Form1::showAbout()
+void MainWindow::showAbout()
 {
-    const QPointer<AboutBox> dialog = new AboutBox(this);
+    const QPointer<AboutDialog> dialog = new AboutDialog(this);
     dialog->exec();
     delete dialog.data();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (!ending.isEnding())
