@@ -32,15 +32,15 @@ public:
     MoveResult move(int index);
     void newGame();
 
-    const State &state() const { return fields; }
+    const State &state() const { return gameState; }
     Mark mark(int index) const;
 
 private:
-    qint16 &cell(int index) { return fields.board[index / 3][index % 3]; }
+    qint16 &cell(int index) { return gameState.board[index / 3][index % 3]; }
     void scanForLines();
     bool boardIsFull() const;
 
-    State fields;
+    State gameState;
 };
 
 } // namespace noughts
