@@ -1,8 +1,8 @@
 // Benchmarks of noughts and crosses: a whole drawn game on the rules alone, and the same game clicked
 // through the real window, which re-captions a button and the outcome line at every move.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "form1.h"
+#include "game/mainwindow.h"
 
 #include "common/fonts.h"
 #include "common/testing/testending.h"
@@ -43,23 +43,23 @@ private slots:
     void drawnGameClickedInTheWindow()
     {
         TestEnding ending;
-        Form1 form(ending);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QPushButton *newGame = form.findChild<QPushButton *>(QStringLiteral("cmdNewGame"));
-        QVERIFY(newGame);
+        MainWindow window(ending);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton *newGameButton = window.findChild<QPushButton *>(QStringLiteral("cmdNewGame"));
+        QVERIFY(newGameButton);
         QList<QPushButton *> cells;
         for (int cell : DrawnGame)
-            cells << form.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(cell));
+            cells << window.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(cell));
         QVERIFY(!cells.contains(nullptr));
         QBENCHMARK
         {
-            QTest::mouseClick(newGame, Qt::LeftButton);
+            QTest::mouseClick(newGameButton, Qt::LeftButton);
             for (QPushButton *cell : cells)
                 QTest::mouseClick(cell, Qt::LeftButton);
         }
-        QCOMPARE(form.game().state().winner, 0);
-        QVERIFY(!form.findChild<QLabel *>(QStringLiteral("Label1"))->text().isEmpty());
+        QCOMPARE(window.game().state().winner, 0);
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("Label1"))->text().isEmpty());
     }
 };
 

@@ -1,9 +1,9 @@
 // A scripted pair of players for noughts and crosses: each byte is a click on a cell (or off the
 // board) or a new game. After every command the marks alternate with "O" first, the "O" count is the
 // "X" count or one more, a finished game changes no more, and the outcome agrees with the board.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 using namespace noughts;
 
@@ -11,14 +11,16 @@ namespace {
 
 bool hasLine(const State &state, qint16 player)
 {
-    const auto &b = state.board;
-    const auto all = [player](qint16 a, qint16 c, qint16 d) {
-        return a == player && c == player && d == player;
+    const auto &board = state.board;
+    const auto heldByPlayer = [player](qint16 first, qint16 middle, qint16 last) {
+        return first == player && middle == player && last == player;
     };
     for (int i = 0; i < 3; ++i)
-        if (all(b[0][i], b[1][i], b[2][i]) || all(b[i][0], b[i][1], b[i][2]))
+        if (heldByPlayer(board[0][i], board[1][i], board[2][i]) ||
+            heldByPlayer(board[i][0], board[i][1], board[i][2]))
             return true;
-    return all(b[0][0], b[1][1], b[2][2]) || all(b[0][2], b[1][1], b[2][0]);
+    return heldByPlayer(board[0][0], board[1][1], board[2][2]) ||
+           heldByPlayer(board[0][2], board[1][1], board[2][0]);
 }
 
 int countOf(const State &state, qint16 mark)
@@ -30,13 +32,13 @@ int countOf(const State &state, qint16 mark)
     return count;
 }
 
-bool sameBoard(const State &a, const State &b)
+bool sameState(const State &left, const State &right)
 {
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            if (a.board[row][column] != b.board[row][column])
+            if (left.board[row][column] != right.board[row][column])
                 return false;
-    return a.turn == b.turn && a.winner == b.winner;
+    return left.turn == right.turn && left.winner == right.winner;
 }
 
 } // namespace
@@ -55,19 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         const int index = int(command % 11) - 1; // -1 and 9 are off the board
-        const bool over = before.winner != 0 || countOf(before, Empty) == 0;
+        const bool gameOver = before.winner != 0 || countOf(before, Empty) == 0;
         const MoveResult result = game.move(index);
         const State &after = game.state();
 
-        if (over || index < 0 || index > 8 || before.board[index / 3][index % 3] != Empty) {
-            FUZZ_CHECK(result == MoveResult::Ignored && sameBoard(before, after));
+        if (gameOver || index < 0 || index > 8 || before.board[index / 3][index % 3] != Empty) {
+            FUZZ_CHECK(result == MoveResult::Ignored && sameState(before, after));
             continue;
         }
         const qint16 mover = before.turn == 0 ? Nought : Cross;
         FUZZ_CHECK(after.board[index / 3][index % 3] == mover && after.turn == 1 - before.turn);
-        const int noughts = countOf(after, Nought);
-        const int crosses = countOf(after, Cross);
-        FUZZ_CHECK(noughts - crosses == after.turn);                   // "O" first, then strictly by turns
+        const int noughtCount = countOf(after, Nought);
+        const int crossCount = countOf(after, Cross);
+        FUZZ_CHECK(noughtCount - crossCount == after.turn);            // "O" first, then strictly by turns
         FUZZ_CHECK(!hasLine(after, mover == Nought ? Cross : Nought)); // only the mover can complete a line
         FUZZ_CHECK((after.winner == mover) == hasLine(after, mover));
         FUZZ_CHECK(after.winner == 0 || after.winner == mover);

@@ -1,8 +1,8 @@
 // Layout of the help and about dialogs, in twips at 15 to the pixel; OK and the close button both
 // close them, and they are freed by the menu command that opened them.
-#include "dialogs.h"
+#include "game/dialogs.h"
 
-#include "icon.h"
+#include "game/icon.h"
 
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -49,20 +49,20 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
-QPushButton *makeOk(QDialog *dialog, const QString &caption, const QRect &place, const QFont &font)
+QPushButton *makeOkButton(QDialog *dialog, const QString &caption, const QRect &place, const QFont &font)
 {
-    auto *ok = new QPushButton(caption, dialog);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setGeometry(place);
-    ok->setFont(font);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    return ok;
+    auto *okButton = new QPushButton(caption, dialog);
+    okButton->setObjectName(QStringLiteral("OK"));
+    okButton->setGeometry(place);
+    okButton->setFont(font);
+    okButton->setDefault(true);
+    QObject::connect(okButton, &QPushButton::clicked, dialog, &QDialog::accept);
+    return okButton;
 }
 
 } // namespace
 
-Content::Content(QWidget *parent) : QDialog(parent)
+HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("Content"), QStringLiteral(" 操作說明"));
     const QFont font = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
@@ -70,33 +70,33 @@ Content::Content(QWidget *parent) : QDialog(parent)
     QFrame *frame = makeFrame(this, twipsRect(240, 120, 3252, 1932));
     makeLabel<common::WrappedLabel>(frame, QStringLiteral("Label1"), helpText(),
                                     twipsRect(240, 240, 2892, 1452), font);
-    makeOk(this, QStringLiteral("確定"), twipsRect(2520, 2160, 852, 372), font);
+    makeOkButton(this, QStringLiteral("確定"), twipsRect(2520, 2160, 852, 372), font);
 }
 
-QString Content::helpText()
+QString HelpDialog::helpText()
 {
     return QStringLiteral(
         "兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\""
         "，如此兩人輪流在位置上標記，直到有人連成一直線或是九個位置都被選取為止。");
 }
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Larnimo"));
-    const QFont formFont = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
-    setFont(formFont);
+    const QFont dialogFont = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
+    setFont(dialogFont);
     const QFont sansSerif = designFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     QFrame *frame = makeFrame(this, twipsRect(120, 0, 3252, 2052));
     frame->setFont(sansSerif);
     makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Larnimo"), twipsRect(240, 240, 2772, 372),
-              formFont);
+              dialogFont);
     makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Noughts and crosses for two at one mouse"),
               twipsRect(240, 600, 2892, 372), designFont(QStringLiteral("Arial"), 7.5));
     makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("小遊戲工作室 製作"),
               twipsRect(240, 960, 2772, 252),
               designFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
-    makeOk(this, QStringLiteral("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
+    makeOkButton(this, QStringLiteral("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
 }
 
 } // namespace noughts

@@ -5,21 +5,21 @@
 
 namespace noughts {
 
-class Content : public QDialog {
+class HelpDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Content(QWidget *parent);
+    explicit HelpDialog(QWidget *parent);
 
     // The rules in one paragraph; the marks stand between straight double quotes as full-width letters.
     static QString helpText();
 };
 
-class AboutBox : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutBox(QWidget *parent);
+    explicit AboutDialog(QWidget *parent);
 };
 
 } // namespace noughts

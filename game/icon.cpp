@@ -1,5 +1,5 @@
 // The pen icon, drawn pixel-sharp (no smoothing) on a 32-unit grid and scaled down for 16 pixels.
-#include "icon.h"
+#include "game/icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // Noughts and crosses for two players at one mouse.
-#include "form1.h"
+#include "game/mainwindow.h"
 
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::installFontSubstitutes();
     common::AppEnding ending;
-    noughts::Form1 window(ending);
+    noughts::MainWindow window(ending);
     window.show();
     return app.exec();
 }

@@ -1,60 +1,60 @@
 // Moves, the line scan and the new game.
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 namespace noughts {
 
 MoveResult NoughtsAndCrosses::move(int index)
 {
-    if (index < 0 || index >= CellCount || fields.winner != 0 || cell(index) != Empty)
+    if (index < 0 || index >= CellCount || gameState.winner != 0 || cell(index) != Empty)
         return MoveResult::Ignored;
 
-    if (fields.turn == 0) {
+    if (gameState.turn == 0) {
         cell(index) = Nought;
-        fields.turn = 1;
+        gameState.turn = 1;
     } else {
         cell(index) = Cross;
-        fields.turn = 0;
+        gameState.turn = 0;
     }
     scanForLines();
-    if (fields.winner != 0)
+    if (gameState.winner != 0)
         return MoveResult::Won;
     return boardIsFull() ? MoveResult::Drawn : MoveResult::Placed;
 }
 
 void NoughtsAndCrosses::newGame()
 {
-    fields = State{};
+    gameState = State{};
 }
 
 Mark NoughtsAndCrosses::mark(int index) const
 {
     if (index < 0 || index >= CellCount)
         return Empty;
-    return Mark(fields.board[index / 3][index % 3]);
+    return Mark(gameState.board[index / 3][index % 3]);
 }
 
 // Columns and rows first, then the two diagonals; a later match overwrites an earlier one. Only the
 // player who just moved can have a line, so the order never changes who wins.
 void NoughtsAndCrosses::scanForLines()
 {
-    const auto &b = fields.board;
-    const auto line = [this](qint16 a, qint16 c, qint16 d) {
+    const auto &board = gameState.board;
+    const auto checkLine = [this](qint16 first, qint16 middle, qint16 last) {
         for (qint16 player : {qint16(Nought), qint16(Cross)}) {
-            if (a == player && c == player && d == player)
-                fields.winner = player;
+            if (first == player && middle == player && last == player)
+                gameState.winner = player;
         }
     };
     for (int i = 0; i < 3; ++i) {
-        line(b[0][i], b[1][i], b[2][i]);
-        line(b[i][0], b[i][1], b[i][2]);
+        checkLine(board[0][i], board[1][i], board[2][i]);
+        checkLine(board[i][0], board[i][1], board[i][2]);
     }
-    line(b[0][0], b[1][1], b[2][2]);
-    line(b[0][2], b[1][1], b[2][0]);
+    checkLine(board[0][0], board[1][1], board[2][2]);
+    checkLine(board[0][2], board[1][1], board[2][0]);
 }
 
 bool NoughtsAndCrosses::boardIsFull() const
 {
-    for (const auto &row : fields.board) {
+    for (const auto &row : gameState.board) {
         for (qint16 mark : row) {
             if (mark == Empty)
                 return false;

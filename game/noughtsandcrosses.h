@@ -9,7 +9,8 @@ namespace noughts {
 
 enum Mark : qint16 { Empty = 0, Nought = 1, Cross = 2 };
 
-// The game's fields, named as the design names them.
+// The whole of one game as plain small integers, so that a test or the fuzzer can read it and compare
+// two of them field by field.
 struct State {
     qint16 board[3][3] = {}; // [row][column]: 0 empty, 1 "O", 2 "X"
     qint16 turn = 0;         // 0: "O" moves next, 1: "X" moves next
@@ -31,15 +32,15 @@ public:
     MoveResult move(int index);
     void newGame();
 
-    const State &state() const { return fields; }
+    const State &state() const { return gameState; }
     Mark mark(int index) const;
 
 private:
-    qint16 &cell(int index) { return fields.board[index / 3][index % 3]; }
+    qint16 &cell(int index) { return gameState.board[index / 3][index % 3]; }
     void scanForLines();
     bool boardIsFull() const;
 
-    State fields;
+    State gameState;
 };
 
 } // namespace noughts

@@ -1,6 +1,6 @@
 // The rules: sequences of moves with their outcome, taken cells, a ninth move that wins, two lines at
 // once, moves after the end, and "O" first after every new game.
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 #include <QTest>
 
@@ -54,13 +54,14 @@ void TestNoughtsAndCrosses::movesEndAsExpected()
     QCOMPARE(game.move(moves.last()), last);
     QCOMPARE(int(game.state().winner), winner);
 
-    int noughts = 0, crosses = 0;
+    int noughtCount = 0, crossCount = 0;
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
-        noughts += game.mark(index) == Nought;
-        crosses += game.mark(index) == Cross;
+        noughtCount += game.mark(index) == Nought;
+        crossCount += game.mark(index) == Cross;
     }
-    QCOMPARE(noughts + crosses, marks);
-    QCOMPARE(noughts - crosses, int(game.state().turn)); // "O" is one ahead exactly while "X" is to move
+    QCOMPARE(noughtCount + crossCount, marks);
+    QCOMPARE(noughtCount - crossCount,
+             int(game.state().turn)); // "O" is one ahead exactly while "X" is to move
 }
 
 void TestNoughtsAndCrosses::takenCellIsIgnoredAndTheTurnStays()

@@ -2,7 +2,7 @@
 // program ends, a new game starts, or the other dialog is opened and closed. Closing the main window
 // must end the program, nothing may touch the dead window, and the board must be what the last command
 // left. Run under the sanitizers, a stale access is an error.
-#include "form1.h"
+#include "game/mainwindow.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -28,17 +28,17 @@ struct Wait {
 
 const Wait Waits[] = {{"help dialog", "mnuContent", "mnuAbout"}, {"about dialog", "mnuAbout", "mnuContent"}};
 
-QStringList captions(const Form1 &form)
+QStringList captions(const MainWindow &window)
 {
     QStringList texts;
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index)
-        texts << form.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(index))->text();
+        texts << window.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(index))->text();
     return texts;
 }
 
-void trigger(Form1 &form, const char *action)
+void trigger(MainWindow &window, const char *action)
 {
-    form.findChild<QAction *>(QLatin1String(action))->trigger();
+    window.findChild<QAction *>(QLatin1String(action))->trigger();
 }
 
 } // namespace
@@ -64,31 +64,31 @@ void TestWaits::everyDialogSurvivesFire()
 
     TestEnding ending;
     ScriptedDialogs dialogs; // the game shows no message boxes; the helper's hooks stay idle
-    const QPointer<Form1> form = new Form1(ending);
-    form->show();
+    const QPointer<MainWindow> window = new MainWindow(ending);
+    window->show();
     for (const int index : {0, 3, 1, 4, 2}) // "O" wins along the top row
-        form->findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(index))->click();
-    const QStringList finished = captions(*form);
+        window->findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(index))->click();
+    const QStringList finished = captions(*window);
     bool otherSeen = true;
 
     const bool inside = common::testing::actInsideWait(
-        dialogs, [&] { trigger(*form, entry.action); },
+        dialogs, [&] { trigger(*window, entry.action); },
         [&] {
             switch (fire) {
             case Fire::CloseWindow:
-                form->close();
+                window->close();
                 break;
             case Fire::DestroyWindow:
-                common::testing::destroyWindow(form);
+                common::testing::destroyWindow(window);
                 break;
             case Fire::EndProgram:
-                form->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+                window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
                 break;
             case Fire::NewGame:
-                form->findChild<QPushButton *>(QStringLiteral("cmdNewGame"))->click();
+                window->findChild<QPushButton *>(QStringLiteral("cmdNewGame"))->click();
                 break;
             case Fire::OtherDialogs:
-                otherSeen = common::testing::openAndCloseDialog([&] { trigger(*form, entry.other); });
+                otherSeen = common::testing::openAndCloseDialog([&] { trigger(*window, entry.other); });
                 break;
             }
         });
@@ -96,14 +96,14 @@ void TestWaits::everyDialogSurvivesFire()
 
     const bool ended = fire == Fire::CloseWindow || fire == Fire::DestroyWindow || fire == Fire::EndProgram;
     QCOMPARE(ending.endCount, ended ? 1 : 0);
-    QCOMPARE(bool(form), fire != Fire::DestroyWindow);
-    if (form) {
-        QCOMPARE(form->isVisible(), !ended);
-        QCOMPARE(captions(*form), fire == Fire::NewGame ? QStringList(9, QString()) : finished);
-        QCOMPARE(form->game().state().winner, qint16(fire == Fire::NewGame ? 0 : 1));
+    QCOMPARE(bool(window), fire != Fire::DestroyWindow);
+    if (window) {
+        QCOMPARE(window->isVisible(), !ended);
+        QCOMPARE(captions(*window), fire == Fire::NewGame ? QStringList(9, QString()) : finished);
+        QCOMPARE(window->game().state().winner, qint16(fire == Fire::NewGame ? 0 : 1));
     }
     QVERIFY(otherSeen);
-    delete form.data();
+    delete window.data();
 }
 
 QTEST_MAIN(TestWaits)

@@ -2,7 +2,7 @@
 // menu. It turns a click into one rules call and shows what the rules report.
 #pragma once
 
-#include "noughtsandcrosses.h"
+#include "game/noughtsandcrosses.h"
 
 #include <QMainWindow>
 
@@ -19,11 +19,11 @@ class Ending;
 
 namespace noughts {
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(common::Ending &ending, QWidget *parent = nullptr);
+    explicit MainWindow(common::Ending &ending, QWidget *parent = nullptr);
 
     const NoughtsAndCrosses &game() const { return rules; }
 
@@ -34,22 +34,22 @@ private:
     void buildBoard(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenu();
-    void chessClicked(int index);
+    void cellClicked(int index);
     void showOutcome(const QString &text);
     void newGame();
-    void showContent();
+    void showHelp();
     void showAbout();
 
     common::Ending &ending;
     NoughtsAndCrosses rules;
 
-    std::array<QPushButton *, NoughtsAndCrosses::CellCount> Chess{};
-    QPushButton *cmdNewGame = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QLabel *Label1 = nullptr;
-    QMenu *Help = nullptr;
-    QAction *mnuContent = nullptr;
-    QAction *mnuAbout = nullptr;
+    std::array<QPushButton *, NoughtsAndCrosses::CellCount> cellButtons{};
+    QPushButton *newGameButton = nullptr;
+    QPushButton *exitButton = nullptr;
+    QLabel *outcomeLabel = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *helpAction = nullptr;
+    QAction *aboutAction = nullptr;
 };
 
 } // namespace noughts

@@ -1,0 +1,173 @@
+// Layout and wiring of the main window. Positions and sizes are in twips, 15 to the pixel; common/twips.h
+// turns them into pixels.
+#include "game/mainwindow.h"
+
+#include "game/dialogs.h"
+#include "game/icon.h"
+
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+using common::designFont;
+using common::twipsRect;
+
+namespace noughts {
+
+namespace {
+
+QString markText(Mark mark)
+{
+    switch (mark) {
+    case Nought:
+        return QStringLiteral("O");
+    case Cross:
+        return QStringLiteral("X");
+    case Empty:
+        break;
+    }
+    return {};
+}
+
+// Screen readers hear where a cell is and what it holds.
+QString cellName(int index, Mark mark)
+{
+    const QString place = QStringLiteral("第 %1 列第 %2 格").arg(index / 3 + 1).arg(index % 3 + 1);
+    return mark == Empty ? place : place + QLatin1Char(' ') + markText(mark);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(parent), ending(ending)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Larnimo"));
+    setWindowIcon(penIcon());
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(common::twipsSize(3015, 2055));
+    setCentralWidget(client);
+
+    buildBoard(client);
+    buildButtons(client);
+    buildMenu();
+    newGameButton->setEnabled(false); // a game in progress cannot be restarted
+}
+
+void MainWindow::buildBoard(QWidget *client)
+{
+    const QFont font = designFont(QStringLiteral("MS Sans Serif"), 12);
+    for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
+        const QRect place = twipsRect(240 + 360 * (index % 3), 120 + 360 * (index / 3), 372, 372);
+        cellButtons[index] = makeButton(client, QStringLiteral("Chess(%1)").arg(index), {}, place, font);
+        cellButtons[index]->setAccessibleName(cellName(index, Empty));
+        connect(cellButtons[index], &QPushButton::clicked, this, [this, index] { cellClicked(index); });
+    }
+}
+
+void MainWindow::buildButtons(QWidget *client)
+{
+    const QFont font = designFont(QStringLiteral("新細明體"), 12, false, common::ChineseBig5Charset);
+    newGameButton = makeButton(client, QStringLiteral("cmdNewGame"), QStringLiteral("新遊戲"),
+                               twipsRect(1680, 120, 852, 372), font);
+    exitButton = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),
+                            twipsRect(1680, 720, 852, 372), font);
+    connect(newGameButton, &QPushButton::clicked, this, &MainWindow::newGame);
+    connect(exitButton, &QPushButton::clicked, this, [this] { ending.endProgram(); });
+
+    outcomeLabel = new QLabel(client);
+    outcomeLabel->setObjectName(QStringLiteral("Label1"));
+    outcomeLabel->setGeometry(twipsRect(240, 1440, 2532, 372));
+    outcomeLabel->setFont(font);
+    outcomeLabel->setAccessibleName(QStringLiteral("結果"));
+}
+
+void MainWindow::buildMenu()
+{
+    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu->setObjectName(QStringLiteral("Help"));
+    helpAction = helpMenu->addAction(QStringLiteral("內容..."), this, &MainWindow::showHelp);
+    helpAction->setObjectName(QStringLiteral("mnuContent"));
+    aboutAction = helpMenu->addAction(QStringLiteral("About..."), this, &MainWindow::showAbout);
+    aboutAction->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void MainWindow::cellClicked(int index)
+{
+    const MoveResult result = rules.move(index);
+    if (result == MoveResult::Ignored)
+        return;
+    cellButtons[index]->setText(markText(rules.mark(index)));
+    cellButtons[index]->setAccessibleName(cellName(index, rules.mark(index)));
+
+    if (result == MoveResult::Won) {
+        showOutcome(rules.state().winner == Nought ? QStringLiteral("O 者獲勝") : QStringLiteral("X 者獲勝"));
+        for (QPushButton *button : cellButtons)
+            button->setEnabled(false);
+        newGameButton->setEnabled(true);
+    } else if (result == MoveResult::Drawn) {
+        showOutcome(QStringLiteral("已經沒路走了"));
+        newGameButton->setEnabled(true); // the full board stays enabled; its clicks are ignored by the rules
+    }
+}
+
+void MainWindow::showOutcome(const QString &text)
+{
+    outcomeLabel->setText(text);
+    outcomeLabel->setAccessibleDescription(text);
+    outcomeLabel->setVisible(true);
+}
+
+void MainWindow::newGame()
+{
+    rules.newGame();
+    outcomeLabel->setVisible(false);
+    for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
+        cellButtons[index]->setText({});
+        cellButtons[index]->setAccessibleName(cellName(index, Empty));
+        cellButtons[index]->setEnabled(true);
+    }
+    newGameButton->setEnabled(false);
+}
+
+// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
+void MainWindow::showHelp()
+{
+    const QPointer<HelpDialog> dialog = new HelpDialog(this);
+    dialog->exec();
+    delete dialog.data();
+}
+
+void MainWindow::showAbout()
+{
+    const QPointer<AboutDialog> dialog = new AboutDialog(this);
+    dialog->exec();
+    delete dialog.data();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!ending.isEnding())
+        ending.endProgram(); // closing the main window ends the program, an open dialog and all
+}
+
+} // namespace noughts

@@ -1,0 +1,248 @@
+// The main window driven by real clicks: what the outcome line says and when, which buttons are
+// enabled after a win and after a draw, "O" first after a new game, the help and about dialogs leaving
+// the game as it was, and the exit button ending the program mid-game.
+#include "game/dialogs.h"
+#include "game/mainwindow.h"
+
+#include "common/fonts.h"
+#include "common/testing/accessibility.h"
+#include "common/testing/modal.h"
+#include "common/testing/testending.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace noughts;
+using common::testing::TestEnding;
+using common::testing::whenModalShows;
+
+namespace {
+
+// A shown main window, its controls found by their object names.
+struct Window {
+    TestEnding ending;
+    MainWindow mainWindow{ending};
+
+    Window()
+    {
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    }
+    QPushButton *cell(int index) const
+    {
+        return mainWindow.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(index));
+    }
+    QPushButton *button(const char *name) const { return mainWindow.findChild<QPushButton *>(name); }
+    QLabel *outcome() const { return mainWindow.findChild<QLabel *>("Label1"); }
+    void play(const QList<int> &cells) const
+    {
+        for (int index : cells)
+            QTest::mouseClick(cell(index), Qt::LeftButton);
+    }
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (int index = 0; index < 9; ++index)
+            texts << cell(index)->text();
+        return texts;
+    }
+    int enabledCells() const
+    {
+        int count = 0;
+        for (int index = 0; index < 9; ++index)
+            count += cell(index)->isEnabled();
+        return count;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { common::installFontSubstitutes(); }
+    void opensWithAnEmptyBoardAtItsPlace();
+    void clicksPlayToTheOutcome_data();
+    void clicksPlayToTheOutcome();
+    void clickOnATakenCellChangesNothing();
+    void newGameClearsTheBoardAndOMovesFirst();
+    void dialogsLeaveTheGameAsItWas_data();
+    void dialogsLeaveTheGameAsItWas();
+    void helpTextKeepsItsQuotesAndFullWidthLetters();
+    void exitEndsTheProgramMidGame();
+    void everyControlHasAnAccessibleName();
+};
+
+void TestMainWindow::opensWithAnEmptyBoardAtItsPlace()
+{
+    Window window;
+    QCOMPARE(window.mainWindow.windowTitle(), QString("Larnimo"));
+    QCOMPARE(window.mainWindow.centralWidget()->size(), QSize(201, 137));
+    QCOMPARE(window.cell(0)->geometry(), QRect(16, 8, 25, 25));
+    QCOMPARE(window.cell(5)->geometry(), QRect(64, 32, 25, 25));
+    QCOMPARE(window.cell(8)->geometry(), QRect(64, 56, 25, 25));
+    QCOMPARE(window.button("cmdNewGame")->geometry(), QRect(112, 8, 57, 25));
+    QCOMPARE(window.button("cmdExit")->geometry(), QRect(112, 48, 57, 25));
+    QCOMPARE(window.outcome()->geometry(), QRect(16, 96, 169, 25));
+    QCOMPARE(window.button("cmdNewGame")->text(), QString("新遊戲"));
+    QCOMPARE(window.button("cmdExit")->text(), QString("離開"));
+    QCOMPARE(window.captions(), QStringList(9, QString()));
+    QCOMPARE(window.enabledCells(), 9);
+    QVERIFY(!window.button("cmdNewGame")->isEnabled());
+    QVERIFY(window.outcome()->isVisible());
+    QCOMPARE(window.outcome()->text(), QString());
+}
+
+void TestMainWindow::clicksPlayToTheOutcome_data()
+{
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("enabledCells");
+    QTest::addColumn<bool>("newGameEnabled");
+    QTest::newRow("O wins") << QList<int>{0, 3, 1, 4, 2} << "O 者獲勝" << 0 << true;
+    QTest::newRow("X wins") << QList<int>{0, 1, 3, 4, 8, 7} << "X 者獲勝" << 0 << true;
+    QTest::newRow("draw") << QList<int>{0, 1, 2, 4, 3, 5, 7, 6, 8} << "已經沒路走了" << 9 << true;
+    QTest::newRow("ninth move wins") << QList<int>{0, 1, 2, 4, 3, 5, 7, 8, 6} << "O 者獲勝" << 0 << true;
+    QTest::newRow("two lines at once") << QList<int>{0, 1, 2, 3, 6, 5, 8, 7, 4} << "O 者獲勝" << 0 << true;
+    QTest::newRow("still playing") << QList<int>{4, 0, 8} << "" << 9 << false;
+}
+
+void TestMainWindow::clicksPlayToTheOutcome()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, outcome);
+    QFETCH(int, enabledCells);
+    QFETCH(bool, newGameEnabled);
+
+    Window window;
+    window.play(moves);
+    QCOMPARE(window.outcome()->text(), outcome);
+    QVERIFY(window.outcome()->isVisible());
+    QCOMPARE(window.enabledCells(), enabledCells);
+    QCOMPARE(window.button("cmdNewGame")->isEnabled(), newGameEnabled);
+    QCOMPARE(window.cell(moves.first())->text(), QString("O"));
+
+    const QStringList before = window.captions();
+    window.play({0, 1, 2, 3, 4, 5, 6, 7, 8}); // after the end nothing takes a cell
+    if (newGameEnabled)
+        QCOMPARE(window.captions(), before);
+}
+
+void TestMainWindow::clickOnATakenCellChangesNothing()
+{
+    Window window;
+    window.play({4, 4});
+    QCOMPARE(window.cell(4)->text(), QString("O"));
+    QCOMPARE(window.captions().join(QString()), QString("O"));
+    window.play({0});
+    QCOMPARE(window.cell(0)->text(), QString("X"));
+}
+
+void TestMainWindow::newGameClearsTheBoardAndOMovesFirst()
+{
+    Window window;
+    window.play({0, 1, 3, 4, 8, 7}); // X moves last and wins
+    QTest::mouseClick(window.button("cmdNewGame"), Qt::LeftButton);
+    QVERIFY(!window.outcome()->isVisible());
+    QCOMPARE(window.captions(), QStringList(9, QString()));
+    QCOMPARE(window.enabledCells(), 9);
+    QVERIFY(!window.button("cmdNewGame")->isEnabled());
+    window.play({8});
+    QCOMPARE(window.cell(8)->text(), QString("O"));
+    QVERIFY(!window.outcome()->isVisible());
+    window.play({0, 4, 1, 2, 6, 3, 5, 7}); // a draw shows the line again
+    QCOMPARE(window.outcome()->text(), QString("已經沒路走了"));
+    QVERIFY(window.outcome()->isVisible());
+}
+
+void TestMainWindow::dialogsLeaveTheGameAsItWas_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("help") << "mnuContent"
+                          << "Content"
+                          << " 操作說明";
+    QTest::newRow("about") << "mnuAbout"
+                           << "AboutBox"
+                           << "About Larnimo";
+}
+
+void TestMainWindow::dialogsLeaveTheGameAsItWas()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+
+    Window window;
+    window.play({4, 0});
+    const QStringList before = window.captions();
+    for (int round = 0; round < 3; ++round) {
+        QString seenName, seenCaption;
+        QSize seenSize;
+        bool seenModal = false;
+        whenModalShows([&, round](QWidget *modal) {
+            seenName = modal->objectName();
+            seenCaption = modal->windowTitle();
+            seenSize = modal->size();
+            seenModal = modal->isModal() && modal->parentWidget() == &window.mainWindow;
+            if (round % 2 == 0)
+                QTest::mouseClick(modal->findChild<QPushButton *>("OK"), Qt::LeftButton);
+            else
+                modal->close(); // the close button does what OK does
+        });
+        window.mainWindow.findChild<QAction *>(action)->trigger();
+        QCOMPARE(seenName, dialog);
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenSize, QSize(250, 171));
+        QVERIFY(seenModal);
+        QVERIFY(!window.mainWindow.findChild<QDialog *>(dialog)); // freed once closed
+    }
+    QCOMPARE(window.captions(), before);
+    QCOMPARE(int(window.mainWindow.game().state().turn), 0);
+    QCOMPARE(window.outcome()->text(), QString());
+    window.play({8});
+    QCOMPARE(window.cell(8)->text(), QString("O"));
+}
+
+void TestMainWindow::helpTextKeepsItsQuotesAndFullWidthLetters()
+{
+    Window window;
+    QString text;
+    whenModalShows([&](QWidget *modal) {
+        text = modal->findChild<QLabel *>("Label1")->text();
+        modal->close();
+    });
+    window.mainWindow.findChild<QAction *>("mnuContent")->trigger();
+    QCOMPARE(text, HelpDialog::helpText());
+    QVERIFY(text.startsWith(
+        "兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\"，"));
+    QVERIFY(text.endsWith("直到有人連成一直線或是九個位置都被選取為止。"));
+    QCOMPARE(text.count(QChar(0x22)), 4);
+}
+
+void TestMainWindow::exitEndsTheProgramMidGame()
+{
+    Window window;
+    window.play({4, 0, 8});
+    QTest::mouseClick(window.button("cmdExit"), Qt::LeftButton);
+    QCOMPARE(window.ending.endCount, 1);
+    QVERIFY(!window.mainWindow.isVisible());
+}
+
+void TestMainWindow::everyControlHasAnAccessibleName()
+{
+    Window window;
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(window.mainWindow.centralWidget()),
+             QStringList());
+    window.play({4});
+    QVERIFY(QAccessible::queryAccessibleInterface(window.cell(4))->text(QAccessible::Name).endsWith("O"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
