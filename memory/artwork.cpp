@@ -1,6 +1,6 @@
 // Drawing of the pictures in the colours of the 16-colour palette, with smooth edges. Every face has
 // its own outline and main colour so that the ten are told apart at a glance.
-#include "artwork.h"
+#include "memory/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

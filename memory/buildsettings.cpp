@@ -1,5 +1,5 @@
 // MEMORY_TITLE and MEMORY_VERSION come from the CMake project.
-#include "buildsettings.h"
+#include "memory/buildsettings.h"
 
 #include <QCoreApplication>
 

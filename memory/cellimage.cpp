@@ -1,5 +1,5 @@
 // A click is a left press and release inside the image box.
-#include "cellimage.h"
+#include "memory/cellimage.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
