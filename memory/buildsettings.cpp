@@ -5,9 +5,14 @@
 
 namespace memory {
 
+QString programTitle()
+{
+    return QStringLiteral(MEMORY_TITLE);
+}
+
 void applyBuildSettings()
 {
-    QCoreApplication::setApplicationName(QStringLiteral(MEMORY_TITLE));
+    QCoreApplication::setApplicationName(programTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(MEMORY_VERSION));
 }
 

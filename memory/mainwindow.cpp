@@ -3,6 +3,7 @@
 
 #include "memory/aboutdialog.h"
 #include "memory/artwork.h"
+#include "memory/buildsettings.h"
 #include "memory/cellimage.h"
 #include "memory/palette.h"
 
@@ -29,7 +30,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
       rules(*this, random)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zembrik"));
+    setWindowTitle(programTitle());
     setWindowIcon(eyeIcon());
     faceAt.fill(-1);
 
