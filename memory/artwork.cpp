@@ -22,7 +22,6 @@ const QColor Teal(0, 128, 128);
 const QColor Silver(192, 192, 192);
 const QColor Grey(128, 128, 128);
 const QColor Red(255, 0, 0);
-const QColor Lime(0, 255, 0);
 const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor Magenta(255, 0, 255);
