@@ -74,7 +74,7 @@ AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowIcon(eyeIcon());
-    paintFormColours(this);
+    paintWindowColours(this);
     setFont(dialogFont(9));
     const QRect client = twipsRect(2340, 1935, 5730, 3555);
     setFixedSize(client.size());

@@ -62,7 +62,7 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     setObjectName(QStringLiteral("frmOver"));
     setWindowTitle(QStringLiteral("遊戲過關"));
     setWindowIcon(eyeIcon());
-    paintFormColours(this);
+    paintWindowColours(this);
     setFont(designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
 

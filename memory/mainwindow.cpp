@@ -37,7 +37,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAccessibleName(QStringLiteral("牌桌"));
-    paintFormColours(client);
+    paintWindowColours(client);
     setCentralWidget(client);
     buildBoard(client);
     buildMenu();

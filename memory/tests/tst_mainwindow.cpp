@@ -180,17 +180,17 @@ void TestMainWindow::pauseOnTheRealClock()
 {
     common::SteadyClock steady;
     Window w;
-    MainWindow mainWindow(w.random, steady, w.ending, w.dialogs, w.system);
-    mainWindow.show();
+    MainWindow onRealClock(w.random, steady, w.ending, w.dialogs, w.system);
+    onRealClock.show();
     w.random.append(unshuffledDraws());
-    mainWindow.findChild<QAction *>("new")->trigger();
-    QTest::mouseClick(mainWindow.findChild<CellImage *>("Image2(0)"), Qt::LeftButton);
+    onRealClock.findChild<QAction *>("new")->trigger();
+    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(0)"), Qt::LeftButton);
     QElapsedTimer shown;
     shown.start();
-    QTest::mouseClick(mainWindow.findChild<CellImage *>("Image2(1)"), Qt::LeftButton);
+    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(1)"), Qt::LeftButton);
     const qint64 ms = shown.elapsed();
     QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
-    QCOMPARE(mainWindow.findChild<QLabel *>("Label2")->text(), QString("1"));
+    QCOMPARE(onRealClock.findChild<QLabel *>("Label2")->text(), QString("1"));
 }
 
 void TestMainWindow::newDealInsideThePauseWinsOverTheWaitingTry()
@@ -231,7 +231,7 @@ void TestMainWindow::windowGoneInsideThePause()
     w.deal();
     w.action("about")->trigger();
     const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
-    const QPointer<MainWindow> mainWindow = &w.mainWindow;
+    const QPointer<MainWindow> window = &w.mainWindow;
     w.mismatch(0, 1, [&] {
         if (how == "close")
             w.mainWindow.close();
@@ -243,7 +243,7 @@ void TestMainWindow::windowGoneInsideThePause()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     if (how == "delete") {
-        QVERIFY(!mainWindow);
+        QVERIFY(!window);
         QVERIFY(!about); // the dialogs go with the window
         return;
     }

@@ -71,7 +71,7 @@ void TestWaits::pauseSurvivesFire()
     Window w;
     w.deal();
     entry.before(w);
-    const QPointer<MainWindow> mainWindow = &w.mainWindow;
+    const QPointer<MainWindow> window = &w.mainWindow;
     const QPointer<GameOverDialog> over = w.mainWindow.gameOverDialog();
     const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
     const bool overWasOpen = over && over->isVisible();
@@ -113,10 +113,10 @@ void TestWaits::pauseSurvivesFire()
     switch (fire) {
     case Fire::CloseWindow:
     case Fire::EndProgram:
-        QVERIFY(!mainWindow->isVisible());
+        QVERIFY(!window->isVisible());
         // The try never came back to the board it left.
-        QVERIFY(w.cardFace(0)->isVisibleTo(mainWindow));
-        QVERIFY(w.cardFace(1)->isVisibleTo(mainWindow));
+        QVERIFY(w.cardFace(0)->isVisibleTo(window));
+        QVERIFY(w.cardFace(1)->isVisibleTo(window));
         QCOMPARE(w.facesShown(), 0); // hidden with their window
         QCOMPARE(w.tries(), QString("0"));
         QCOMPARE(w.ending.endCount, fire == Fire::EndProgram ? 1 : 0);
@@ -125,7 +125,7 @@ void TestWaits::pauseSurvivesFire()
         QCOMPARE(about && about->isVisible(), aboutWasOpen && fire == Fire::CloseWindow);
         break;
     case Fire::DestroyWindow:
-        QVERIFY(!mainWindow);
+        QVERIFY(!window);
         QVERIFY(!over); // the dialogs go with the window
         QVERIFY(!about);
         QCOMPARE(w.ending.endCount, 0);
