@@ -2,12 +2,12 @@
 // given their faces) on the rules alone and through the window's new-game command, and the pause that
 // shows a mismatched pair for just over half a second with the real clock, whose processor time must
 // stay a small part of its wall time because the pause sleeps in the event dispatcher.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "memorygame.h"
-#include "tests/deals.h"
-#include "tests/recordingboard.h"
-#include "tests/window.h"
+#include "memory/memorygame.h"
+#include "memory/tests/deals.h"
+#include "memory/tests/recordingboard.h"
+#include "memory/tests/window.h"
 
 #include "common/clock.h"
 #include "common/fonts.h"
@@ -45,13 +45,13 @@ private slots:
         RecordingBoard board;
         ScriptedRandom random({}, 2);
         MemoryGame game(board, random);
-        game.Start();
+        game.start();
         QBENCHMARK
         {
-            game.Deal();
+            game.deal();
         }
         QVERIFY(dealtInPairs(game.state()));
-        QCOMPARE(game.state().Playing, 1);
+        QCOMPARE(game.state().playing, 1);
         QCOMPARE(board.caption, QStringLiteral("遊戲進行中"));
     }
 
@@ -65,7 +65,7 @@ private slots:
         {
             command->trigger();
         }
-        QVERIFY(dealtInPairs(window.form.game().state()));
+        QVERIFY(dealtInPairs(window.mainWindow.game().state()));
         QCOMPARE(window.tries(), QStringLiteral("0"));
     }
 

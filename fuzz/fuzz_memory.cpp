@@ -3,11 +3,11 @@
 // meets its 16-bit limit; every mismatch pause returns true or false from the input, and a command may
 // run from inside it, a deal among them. After every command and at every pause: the open cards are
 // matched pairs plus at most the current try, the faces shown are the open cards, the deal is a
-// shuffle of the twenty cards, the counter shown is TryCount and TryCount is 0 to 32767.
-#include "fuzzinput.h"
-#include "fuzzrandom.h"
+// shuffle of the twenty cards, the counter shown is tryCount and tryCount is 0 to 32767.
+#include "fuzz/fuzzinput.h"
+#include "fuzz/fuzzrandom.h"
 
-#include "memorygame.h"
+#include "memory/memorygame.h"
 
 #include "common/numbertext.h"
 
@@ -60,7 +60,7 @@ public:
             nested = true;
             whilePaused();
             nested = false;
-            check(game->state().Playing == 0);
+            check(game->state().playing == 0);
         }
         interrupted = choice == 1; // the window closed or the program ended in the pause
         return !interrupted;
@@ -70,16 +70,16 @@ public:
     void check(bool inPause) const
     {
         const State &state = game->state();
-        std::array<qint16, CardCount> values = state.CardValue;
+        std::array<qint16, CardCount> values = state.cardValues;
         std::sort(values.begin(), values.end());
         for (int v = 0; v < CardCount; ++v)
             FUZZ_CHECK(values[v] == (dealt ? v : 0));
 
         std::array<int, FaceCount> openOfFace{};
         for (int p = 0; p < CardCount; ++p) {
-            FUZZ_CHECK(state.CardOpen[p] == 0 || state.CardOpen[p] == 1);
-            FUZZ_CHECK(shown[p] == (state.CardOpen[p] == 1));
-            openOfFace[MemoryGame::faceOf(state.CardValue[p])] += state.CardOpen[p];
+            FUZZ_CHECK(state.cardOpen[p] == 0 || state.cardOpen[p] == 1);
+            FUZZ_CHECK(shown[p] == (state.cardOpen[p] == 1));
+            openOfFace[MemoryGame::faceOf(state.cardValues[p])] += state.cardOpen[p];
         }
         int singles = 0;
         for (int face = 0; face < FaceCount; ++face) {
@@ -87,17 +87,17 @@ public:
                 continue;
             ++singles;
             const auto isPick = [&](qint16 pick) {
-                return pick != NoPick && MemoryGame::faceOf(state.CardValue[pick]) == face &&
-                       state.CardOpen[pick] == 1;
+                return pick != NoPick && MemoryGame::faceOf(state.cardValues[pick]) == face &&
+                       state.cardOpen[pick] == 1;
             };
-            FUZZ_CHECK(isPick(state.FirstPick) || (inPause && isPick(state.SecondPick)));
+            FUZZ_CHECK(isPick(state.firstPick) || (inPause && isPick(state.secondPick)));
         }
         FUZZ_CHECK(singles <= (inPause ? 2 : 1));
         if (!inPause)
-            FUZZ_CHECK(state.SecondPick == NoPick);
-        FUZZ_CHECK(state.FirstPick == NoPick || (state.FirstPick >= 0 && state.FirstPick < CardCount));
-        FUZZ_CHECK(state.TryCount >= 0 && state.TryCount <= 32767);
-        FUZZ_CHECK(tries == common::plainNumber(state.TryCount));
+            FUZZ_CHECK(state.secondPick == NoPick);
+        FUZZ_CHECK(state.firstPick == NoPick || (state.firstPick >= 0 && state.firstPick < CardCount));
+        FUZZ_CHECK(state.tryCount >= 0 && state.tryCount <= 32767);
+        FUZZ_CHECK(tries == common::plainNumber(state.tryCount));
     }
 
 private:
@@ -114,16 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ScriptedBoard board(input);
     MemoryGame game(board, random);
     board.game = &game;
-    game.Start();
+    game.start();
     board.check(false);
 
     const auto deal = [&] {
-        game.Deal();
+        game.deal();
         board.dealt = true;
     };
     const auto click = [&] {
         const int index = input.below(24) - 2; // -2, -1, 20 and 21 are no cell
-        const ClickResult result = game.CellClicked(index);
+        const ClickResult result = game.clickCell(index);
         if (result == ClickResult::Interrupted)
             FUZZ_CHECK(board.interrupted);
     };
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int clicks = (input.byte() + 1) * 200;
             board.quiet = true;
             for (int n = 0; n < clicks; ++n)
-                game.CellClicked(n % 2 ? second : first);
+                game.clickCell(n % 2 ? second : first);
             board.quiet = false;
         } else {
             click();

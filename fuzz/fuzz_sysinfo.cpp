@@ -4,9 +4,9 @@
 // decoded text must be what the bytes say, a failure must leave the text empty, every key opened must
 // be closed once, and the launcher may start only the path the two values give (a number value gives
 // its decimal text).
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "sysinfo.h"
+#include "memory/sysinfo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     std::string text = before;
     registry.last = {registry::FileNotFound, 0, {}, 0};
-    const bool read = sysinfo::GetKeyValue(registry, registry::LocalMachine, "Key", "Value", text);
+    const bool read = sysinfo::readKeyValue(registry, registry::LocalMachine, "Key", "Value", text);
     std::string expected;
     const bool readable = expectedText(registry.last, before, expected);
     FUZZ_CHECK(read == readable);
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             "<" +
             std::string(reinterpret_cast<const char *>(input.rest()), std::min<size_t>(input.left(), 8)) +
             ">\\MSINFO32.EXE");
-    sysinfo::StartSysInfo(registry);
+    sysinfo::startSystemInfo(registry);
     FUZZ_CHECK(registry.open.empty());
     FUZZ_CHECK(registry.starts.size() <= 1);
     for (const std::string &path : registry.starts)

@@ -1,6 +1,6 @@
 // Drawing of the pictures in the colours of the 16-colour palette, with smooth edges. Every face has
 // its own outline and main colour so that the ten are told apart at a glance.
-#include "artwork.h"
+#include "memory/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,7 +22,6 @@ const QColor Teal(0, 128, 128);
 const QColor Silver(192, 192, 192);
 const QColor Grey(128, 128, 128);
 const QColor Red(255, 0, 0);
-const QColor Lime(0, 255, 0);
 const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor Magenta(255, 0, 255);

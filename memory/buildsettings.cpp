@@ -1,13 +1,18 @@
 // MEMORY_TITLE and MEMORY_VERSION come from the CMake project.
-#include "buildsettings.h"
+#include "memory/buildsettings.h"
 
 #include <QCoreApplication>
 
 namespace memory {
 
+QString programTitle()
+{
+    return QStringLiteral(MEMORY_TITLE);
+}
+
 void applyBuildSettings()
 {
-    QCoreApplication::setApplicationName(QStringLiteral(MEMORY_TITLE));
+    QCoreApplication::setApplicationName(programTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(MEMORY_VERSION));
 }
 

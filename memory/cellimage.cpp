@@ -1,5 +1,5 @@
 // A click is a left press and release inside the image box.
-#include "cellimage.h"
+#include "memory/cellimage.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -20,7 +20,7 @@ QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
 
 CellImage::CellImage(QWidget *parent) : QLabel(parent)
 {
-    // Before the form names the cell, or the plain label interface is already made.
+    // Before the window names the cell, or the plain label interface is already made.
     static const bool installed = (QAccessible::installFactory(cellAccessible), true);
     Q_UNUSED(installed);
 }

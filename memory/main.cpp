@@ -1,6 +1,6 @@
 // The memory-matching game.
-#include "buildsettings.h"
-#include "form1.h"
+#include "memory/buildsettings.h"
+#include "memory/mainwindow.h"
 
 #include "common/clock.h"
 #include "common/dialogs.h"
@@ -9,10 +9,10 @@
 #include "common/randomsource.h"
 
 #ifdef _WIN32
-#include "windowssystem.h"
+#include "memory/windowssystem.h"
 using PlatformSystem = memory::WindowsSystem;
 #else
-#include "noregistry.h"
+#include "memory/noregistry.h"
 using PlatformSystem = memory::NoRegistry;
 #endif
 
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     common::SystemRandom random;
     common::SteadyClock clock;
     PlatformSystem system;
-    memory::Form1 window(random, clock, ending, dialogs, system);
+    memory::MainWindow window(random, clock, ending, dialogs, system);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
-// The deal, the turns and the end test, each step in the order the game was designed with.
-#include "memorygame.h"
+// The deal, the turns and the end test. The order of the steps is what the player sees: a card shows
+// before its try is judged, a match counts before the end test, and a mismatch stays on show through
+// the pause before it is turned back and counted.
+#include "memory/memorygame.h"
 
 #include "common/numbertext.h"
 #include "common/randomsource.h"
@@ -9,78 +11,79 @@
 
 namespace memory {
 
-void MemoryGame::Start()
+void MemoryGame::start()
 {
-    fields.Playing = 0;
+    gameState.playing = 0;
 }
 
-void MemoryGame::Deal()
+void MemoryGame::deal()
 {
     ++dealNumber;
     for (int p = 0; p < CardCount; ++p) {
-        fields.CardValue[p] = static_cast<qint16>(p);
-        fields.CardOpen[p] = 0;
+        gameState.cardValues[p] = static_cast<qint16>(p);
+        gameState.cardOpen[p] = 0;
         view.showFace(p, false);
     }
     random.reseedFromClock();
     for (int t = 0; t < Transpositions; ++t) {
         const int x = random.below(CardCount);
         const int y = random.below(CardCount);
-        std::swap(fields.CardValue[x], fields.CardValue[y]);
+        std::swap(gameState.cardValues[x], gameState.cardValues[y]);
     }
     for (int p = 0; p < CardCount; ++p)
-        view.setFacePicture(p, faceOf(fields.CardValue[p]));
-    fields.Playing = 1;
-    fields.FirstPick = NoPick;
-    fields.SecondPick = NoPick;
-    fields.TryCount = 0;
-    view.showTries(common::plainNumber(fields.TryCount));
+        view.setFacePicture(p, faceOf(gameState.cardValues[p]));
+    gameState.playing = 1;
+    gameState.firstPick = NoPick;
+    gameState.secondPick = NoPick;
+    gameState.tryCount = 0;
+    view.showTries(common::plainNumber(gameState.tryCount));
     view.showCaption(QStringLiteral("遊戲進行中"));
 }
 
-ClickResult MemoryGame::CellClicked(int Index)
+ClickResult MemoryGame::clickCell(int position)
 {
-    if (Index < 0 || Index >= CardCount)
+    if (position < 0 || position >= CardCount)
         return ClickResult::Ignored;
-    if (fields.CardOpen[Index] == 1 || fields.Playing == 0)
+    if (gameState.cardOpen[position] == 1 || gameState.playing == 0)
         return ClickResult::Ignored;
 
-    const auto p = static_cast<qint16>(Index);
-    if (fields.FirstPick == NoPick) {
-        fields.FirstPick = p;
-        fields.CardOpen[p] = 1;
+    const auto p = static_cast<qint16>(position);
+    if (gameState.firstPick == NoPick) {
+        gameState.firstPick = p;
+        gameState.cardOpen[p] = 1;
         view.showFace(p, true);
         return ClickResult::FirstCard;
     }
-    fields.SecondPick = p;
-    fields.CardOpen[p] = 1;
+    gameState.secondPick = p;
+    gameState.cardOpen[p] = 1;
     view.showFace(p, true);
 
-    if (faceOf(fields.CardValue[fields.FirstPick]) == faceOf(fields.CardValue[fields.SecondPick])) {
-        fields.FirstPick = NoPick;
+    if (faceOf(gameState.cardValues[gameState.firstPick]) ==
+        faceOf(gameState.cardValues[gameState.secondPick])) {
+        gameState.firstPick = NoPick;
         countTry();
-        fields.SecondPick = NoPick;
+        gameState.secondPick = NoPick;
         for (int q = 0; q < CardCount; ++q) {
-            if (fields.CardOpen[q] == 0)
+            if (gameState.cardOpen[q] == 0)
                 return ClickResult::Matched;
         }
         view.openGameOver();
         return ClickResult::Won;
     }
 
-    fields.Playing = 0;
+    gameState.playing = 0;
     const quint64 pausedDeal = dealNumber;
     if (!view.pause(MismatchPauseSeconds))
         return ClickResult::Interrupted; // this object may be gone with its window
     if (dealNumber != pausedDeal)
         return ClickResult::Abandoned; // the new deal owns the board and the counter now
-    fields.Playing = 1;
-    fields.CardOpen[fields.FirstPick] = 0;
-    view.showFace(fields.FirstPick, false);
-    fields.FirstPick = NoPick;
-    fields.CardOpen[fields.SecondPick] = 0;
-    view.showFace(fields.SecondPick, false);
-    fields.SecondPick = NoPick;
+    gameState.playing = 1;
+    gameState.cardOpen[gameState.firstPick] = 0;
+    view.showFace(gameState.firstPick, false);
+    gameState.firstPick = NoPick;
+    gameState.cardOpen[gameState.secondPick] = 0;
+    view.showFace(gameState.secondPick, false);
+    gameState.secondPick = NoPick;
     countTry();
     return ClickResult::Mismatched;
 }
@@ -88,9 +91,9 @@ ClickResult MemoryGame::CellClicked(int Index)
 // The counter stops at the largest 16-bit number rather than wrap to a negative score.
 void MemoryGame::countTry()
 {
-    if (fields.TryCount < std::numeric_limits<qint16>::max())
-        ++fields.TryCount;
-    view.showTries(common::plainNumber(fields.TryCount));
+    if (gameState.tryCount < std::numeric_limits<qint16>::max())
+        ++gameState.tryCount;
+    view.showTries(common::plainNumber(gameState.tryCount));
 }
 
 } // namespace memory

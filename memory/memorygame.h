@@ -23,14 +23,14 @@ inline constexpr int Transpositions = 21;
 inline constexpr qint16 NoPick = 100;
 inline constexpr double MismatchPauseSeconds = 0.5;
 
-// The game's fields, named as the design names them; scalars are 16-bit as designed.
+// The whole state of a game. Scalars are 16-bit: the tries counter stops at the largest such number.
 struct State {
-    std::array<qint16, CardCount> CardValue{}; // 0 to 19; value v shows face v mod 10
-    std::array<qint16, CardCount> CardOpen{};  // 1 face up, 0 face down
-    qint16 FirstPick = NoPick;
-    qint16 SecondPick = NoPick;
-    qint16 TryCount = 0;
-    qint16 Playing = 0; // 1 while cell clicks are taken
+    std::array<qint16, CardCount> cardValues{}; // 0 to 19; value v shows face v mod 10
+    std::array<qint16, CardCount> cardOpen{};   // 1 face up, 0 face down
+    qint16 firstPick = NoPick;
+    qint16 secondPick = NoPick;
+    qint16 tryCount = 0;
+    qint16 playing = 0; // 1 while cell clicks are taken
 };
 
 enum class ClickResult {
@@ -46,9 +46,9 @@ enum class ClickResult {
 class BoardView {
 public:
     virtual ~BoardView() = default;
-    virtual void showFace(int position, bool visible) = 0;   // Image1(position)
-    virtual void setFacePicture(int position, int face) = 0; // Image1(position) takes Picture1(face)
-    virtual void showTries(const QString &text) = 0;         // Label2
+    virtual void showFace(int position, bool visible) = 0;   // the face of the card at `position`
+    virtual void setFacePicture(int position, int face) = 0; // the picture that card shows when up
+    virtual void showTries(const QString &text) = 0;         // the tries counter
     virtual void showCaption(const QString &caption) = 0;
     virtual void openGameOver() = 0;
     // Keeps the window live for more than `seconds`. False when the game must not go on (its window is
@@ -60,13 +60,13 @@ class MemoryGame {
 public:
     MemoryGame(BoardView &view, common::RandomSource &random) : view(view), random(random) {}
 
-    // The window's Load: clicks are ignored until the first deal.
-    void Start();
-    void Deal();
-    // A click on the cell of board position `Index` (0 to 19, row by row from the top left).
-    ClickResult CellClicked(int Index);
+    // Sets the game waiting for its first deal: clicks are ignored until then.
+    void start();
+    void deal();
+    // A click on the cell at board position `position` (0 to 19, row by row from the top left).
+    ClickResult clickCell(int position);
 
-    const State &state() const { return fields; }
+    const State &state() const { return gameState; }
     static int faceOf(qint16 value) { return value % FaceCount; }
 
 private:
@@ -74,7 +74,7 @@ private:
 
     BoardView &view;
     common::RandomSource &random;
-    State fields;
+    State gameState;
     quint64 dealNumber = 0; // tells a try paused before a new deal from the tries of that deal
 };
 

@@ -2,7 +2,7 @@
 // lookups fail and the player is told that the system information cannot be shown.
 #pragma once
 
-#include "systemaccess.h"
+#include "memory/systemaccess.h"
 
 namespace memory {
 

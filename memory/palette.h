@@ -1,5 +1,5 @@
 // The colours of the game's windows, set explicitly so that a dark desktop theme never puts light text
-// on the grey of a form.
+// on the grey of a window.
 #pragma once
 
 #include <QColor>
@@ -8,14 +8,14 @@
 
 namespace memory {
 
-inline const QColor FormGrey(192, 192, 192);
+inline const QColor WindowGrey(192, 192, 192);
 
-inline void paintFormColours(QWidget *widget)
+inline void paintWindowColours(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, FormGrey);
+    palette.setColor(QPalette::Window, WindowGrey);
     palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Button, FormGrey);
+    palette.setColor(QPalette::Button, WindowGrey);
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

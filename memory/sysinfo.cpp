@@ -1,5 +1,5 @@
 // The launcher's lookups in the order the tool is searched for, and the decoding of registry data.
-#include "sysinfo.h"
+#include "memory/sysinfo.h"
 
 #include <array>
 #include <exception>
@@ -8,7 +8,7 @@ namespace memory::sysinfo {
 
 namespace {
 
-// Closes the key on every way out of GetKeyValue.
+// Closes the key on every way out of readKeyValue.
 class OpenKey {
 public:
     OpenKey(SystemAccess &system, KeyHandle key) : system(system), key(key) {}
@@ -30,30 +30,30 @@ std::string numberText(const std::string &bytes)
     return std::to_string(static_cast<std::int32_t>(value));
 }
 
-bool fail(std::string &KeyVal)
+bool fail(std::string &text)
 {
-    KeyVal.clear();
+    text.clear();
     return false;
 }
 
 } // namespace
 
-bool GetKeyValue(SystemAccess &system, std::uint32_t KeyRoot, const std::string &KeyName,
-                 const std::string &SubKeyRef, std::string &KeyVal)
+bool readKeyValue(SystemAccess &system, std::uint32_t root, const std::string &keyName,
+                  const std::string &valueName, std::string &text)
 {
     // Read rights only: asking for write rights under the local-machine root is refused to an
     // ordinary user, and reading is all the lookup does.
     KeyHandle key = 0;
-    if (system.openKey(KeyRoot, KeyName, registry::ReadAccess, key) != registry::Success)
-        return fail(KeyVal);
+    if (system.openKey(root, keyName, registry::ReadAccess, key) != registry::Success)
+        return fail(text);
     const OpenKey closer(system, key);
 
     std::array<unsigned char, ValueBufferSize> buffer{};
     std::uint32_t type = 0;
     std::uint32_t size = ValueBufferSize;
-    if (system.queryValue(key, SubKeyRef, type, buffer.data(), size) != registry::Success ||
+    if (system.queryValue(key, valueName, type, buffer.data(), size) != registry::Success ||
         size > ValueBufferSize)
-        return fail(KeyVal);
+        return fail(text);
 
     std::string data(reinterpret_cast<const char *>(buffer.data()), size);
     if (!data.empty() && data.back() == '\0')
@@ -61,12 +61,12 @@ bool GetKeyValue(SystemAccess &system, std::uint32_t KeyRoot, const std::string 
 
     switch (type) {
     case registry::TextType:
-        KeyVal = system.fromAnsi(data);
+        text = system.fromAnsi(data);
         break;
     case registry::NumberType:
         if (data.size() > 4)
-            return fail(KeyVal);
-        KeyVal = numberText(data);
+            return fail(text);
+        text = numberText(data);
         break;
     default:
         break;
@@ -74,20 +74,20 @@ bool GetKeyValue(SystemAccess &system, std::uint32_t KeyRoot, const std::string 
     return true;
 }
 
-bool StartSysInfo(SystemAccess &system)
+bool startSystemInfo(SystemAccess &system)
 {
     try {
-        std::string ToolPath;
-        if (!GetKeyValue(system, registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                         ToolPath)) {
-            if (!GetKeyValue(system, registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                             "MSINFO", ToolPath))
+        std::string toolPath;
+        if (!readKeyValue(system, registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                          toolPath)) {
+            if (!readKeyValue(system, registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                              "MSINFO", toolPath))
                 return false;
-            if (!system.isFile(ToolPath + "\\MSINFO32.EXE"))
+            if (!system.isFile(toolPath + "\\MSINFO32.EXE"))
                 return false;
-            ToolPath += "\\MSINFO32.EXE";
+            toolPath += "\\MSINFO32.EXE";
         }
-        return system.start(ToolPath);
+        return system.start(toolPath);
     } catch (const std::exception &) {
         return false; // out of memory on the way: the player hears that the tool cannot be started
     }

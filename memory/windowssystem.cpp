@@ -2,7 +2,7 @@
 // the file test through the file's attributes (no wildcard matching), and the start through
 // CreateProcessA with the path as the program to run, so that blanks or quotes in it cannot make it
 // run anything else.
-#include "windowssystem.h"
+#include "memory/windowssystem.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -2,7 +2,7 @@
 // starting a program without a shell. Built only for Windows (and for its test under Wine).
 #pragma once
 
-#include "systemaccess.h"
+#include "memory/systemaccess.h"
 
 namespace memory {
 

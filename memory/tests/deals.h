@@ -2,7 +2,7 @@
 // board, and where a deal put each value.
 #pragma once
 
-#include "memorygame.h"
+#include "memory/memorygame.h"
 
 #include <QList>
 
@@ -41,7 +41,7 @@ inline std::array<std::pair<int, int>, FaceCount> pairsOf(const State &state)
     std::array<std::pair<int, int>, FaceCount> pairs;
     pairs.fill({-1, -1});
     for (int p = 0; p < CardCount; ++p) {
-        auto &pair = pairs[MemoryGame::faceOf(state.CardValue[p])];
+        auto &pair = pairs[MemoryGame::faceOf(state.cardValues[p])];
         (pair.first < 0 ? pair.first : pair.second) = p;
     }
     return pairs;

@@ -3,7 +3,7 @@
 // fails on request. Like the local-machine root for an ordinary user, it refuses write rights.
 #pragma once
 
-#include "systemaccess.h"
+#include "memory/systemaccess.h"
 
 #include <cstring>
 #include <map>

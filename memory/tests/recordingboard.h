@@ -3,7 +3,7 @@
 // wants to happen while the pair is on show.
 #pragma once
 
-#include "memorygame.h"
+#include "memory/memorygame.h"
 
 #include <QStringList>
 

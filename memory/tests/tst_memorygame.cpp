@@ -1,9 +1,9 @@
 // The game alone: the deal and its 21 transpositions, matching on value mod 10, the clicks that are
 // ignored, the mismatch pause with a new deal or a closed window inside it, the win, and a tries
 // counter that never wraps.
-#include "deals.h"
-#include "memorygame.h"
-#include "recordingboard.h"
+#include "memory/memorygame.h"
+#include "memory/tests/deals.h"
+#include "memory/tests/recordingboard.h"
 
 #include "common/testing/scriptedrandom.h"
 
@@ -25,14 +25,14 @@ struct Game {
 
     explicit Game(const QList<double> &draws = unshuffledDraws()) : random(draws)
     {
-        game.Start();
-        game.Deal();
+        game.start();
+        game.deal();
     }
     const State &state() const { return game.state(); }
     ClickResult pick(int first, int second)
     {
-        game.CellClicked(first);
-        return game.CellClicked(second);
+        game.clickCell(first);
+        return game.clickCell(second);
     }
     int faceUpCount() const
     {
@@ -98,14 +98,14 @@ void TestMemoryGame::dealLaysTheTranspositions()
     QCOMPARE(g.random.drawCount(), 2 * Transpositions);
     QCOMPARE(g.random.reseedCount(), 1);
     for (int p = 0; p < CardCount; ++p) {
-        QCOMPARE(g.state().CardValue[p], values[p]);
+        QCOMPARE(g.state().cardValues[p], values[p]);
         QCOMPARE(g.board.picture[p], values[p] % 10);
-        QCOMPARE(g.state().CardOpen[p], 0);
+        QCOMPARE(g.state().cardOpen[p], 0);
     }
     QCOMPARE(g.faceUpCount(), 0);
-    QCOMPARE(g.state().Playing, 1);
-    QCOMPARE(g.state().FirstPick, NoPick);
-    QCOMPARE(g.state().SecondPick, NoPick);
+    QCOMPARE(g.state().playing, 1);
+    QCOMPARE(g.state().firstPick, NoPick);
+    QCOMPARE(g.state().secondPick, NoPick);
     QCOMPARE(g.board.tries, QString("0"));
     QCOMPARE(g.board.caption, QString("遊戲進行中"));
 }
@@ -115,10 +115,10 @@ void TestMemoryGame::clicksBeforeTheFirstDealAreIgnored()
     RecordingBoard board;
     ScriptedRandom random;
     MemoryGame game(board, random);
-    game.Start();
+    game.start();
     for (int p = 0; p < CardCount; ++p)
-        QCOMPARE(game.CellClicked(p), ClickResult::Ignored);
-    QCOMPARE(game.state().Playing, 0);
+        QCOMPARE(game.clickCell(p), ClickResult::Ignored);
+    QCOMPARE(game.state().playing, 0);
     QCOMPARE(board.picture[0], -1);
     QCOMPARE(board.tries, QString("0"));
     QCOMPARE(board.caption, QString("Zembrik"));
@@ -149,16 +149,16 @@ void TestMemoryGame::pairsMatchOnValueModTen()
     QFETCH(bool, match);
     Game g(drawsFor(swaps));
 
-    QCOMPARE(g.game.CellClicked(first), ClickResult::FirstCard);
+    QCOMPARE(g.game.clickCell(first), ClickResult::FirstCard);
     QVERIFY(g.board.visible[first]);
-    QCOMPARE(g.game.CellClicked(second), match ? ClickResult::Matched : ClickResult::Mismatched);
+    QCOMPARE(g.game.clickCell(second), match ? ClickResult::Matched : ClickResult::Mismatched);
     QCOMPARE(g.board.pauses, match ? 0 : 1);
     QCOMPARE(g.board.visible[first], match);
     QCOMPARE(g.board.visible[second], match);
-    QCOMPARE(g.state().CardOpen[first], qint16(match));
+    QCOMPARE(g.state().cardOpen[first], qint16(match));
     QCOMPARE(g.board.tries, QString("1"));
-    QCOMPARE(g.state().FirstPick, NoPick);
-    QCOMPARE(g.state().SecondPick, NoPick);
+    QCOMPARE(g.state().firstPick, NoPick);
+    QCOMPARE(g.state().secondPick, NoPick);
 }
 
 void TestMemoryGame::clicksThatDoNotFitAreIgnored_data()
@@ -181,14 +181,14 @@ void TestMemoryGame::clicksThatDoNotFitAreIgnored()
     QFETCH(QString, tries);
     Game g;
     for (const int p : before)
-        g.game.CellClicked(p);
+        g.game.clickCell(p);
     const State was = g.state();
     const auto shown = g.board.visible;
 
-    QCOMPARE(g.game.CellClicked(click), ClickResult::Ignored);
-    QCOMPARE(g.state().CardOpen, was.CardOpen);
-    QCOMPARE(g.state().FirstPick, was.FirstPick);
-    QCOMPARE(g.state().TryCount, was.TryCount);
+    QCOMPARE(g.game.clickCell(click), ClickResult::Ignored);
+    QCOMPARE(g.state().cardOpen, was.cardOpen);
+    QCOMPARE(g.state().firstPick, was.firstPick);
+    QCOMPARE(g.state().tryCount, was.tryCount);
     QCOMPARE(g.board.visible, shown);
     QCOMPARE(g.board.tries, tries);
 }
@@ -201,9 +201,9 @@ void TestMemoryGame::mismatchIsShownThenTurnedBackAndCounted()
     QList<ClickResult> clicksInside;
     g.board.duringPause = [&] {
         shownTogether = g.board.visible[5] && g.board.visible[6] && g.board.tries == "1";
-        QCOMPARE(g.state().Playing, 0);
+        QCOMPARE(g.state().playing, 0);
         for (const int p : {7, 17, 5, 6})
-            clicksInside << g.game.CellClicked(p);
+            clicksInside << g.game.clickCell(p);
     };
     QCOMPARE(g.pick(5, 6), ClickResult::Mismatched);
 
@@ -213,10 +213,10 @@ void TestMemoryGame::mismatchIsShownThenTurnedBackAndCounted()
     QVERIFY(!g.board.visible[5]);
     QVERIFY(!g.board.visible[6]);
     QVERIFY(!g.board.visible[7]);
-    QCOMPARE(g.state().CardOpen[5] + g.state().CardOpen[6] + g.state().CardOpen[7], 0);
+    QCOMPARE(g.state().cardOpen[5] + g.state().cardOpen[6] + g.state().cardOpen[7], 0);
     QCOMPARE(g.board.tries, QString("2"));
-    QCOMPARE(g.state().Playing, 1);
-    QCOMPARE(g.game.CellClicked(7), ClickResult::FirstCard);
+    QCOMPARE(g.state().playing, 1);
+    QCOMPARE(g.game.clickCell(7), ClickResult::FirstCard);
 }
 
 void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
@@ -227,24 +227,24 @@ void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
     ClickResult ignored = ClickResult::FirstCard;
     ClickResult firstOfNewDeal = ClickResult::Ignored;
     g.board.duringPause = [&] {
-        ignored = g.game.CellClicked(8);
-        g.game.Deal();
-        firstOfNewDeal = g.game.CellClicked(2);
+        ignored = g.game.clickCell(8);
+        g.game.deal();
+        firstOfNewDeal = g.game.clickCell(2);
     };
     QCOMPARE(g.pick(5, 6), ClickResult::Abandoned);
 
     QCOMPARE(ignored, ClickResult::Ignored);
     QCOMPARE(firstOfNewDeal, ClickResult::FirstCard);
     // The new deal as it was left inside the pause: its one card up, nothing of the old try.
-    QCOMPARE(g.state().CardValue[0], 1);
-    QCOMPARE(g.state().CardValue[1], 0);
-    QCOMPARE(g.state().FirstPick, 2);
-    QCOMPARE(g.state().Playing, 1);
-    QCOMPARE(g.state().TryCount, 0);
+    QCOMPARE(g.state().cardValues[0], 1);
+    QCOMPARE(g.state().cardValues[1], 0);
+    QCOMPARE(g.state().firstPick, 2);
+    QCOMPARE(g.state().playing, 1);
+    QCOMPARE(g.state().tryCount, 0);
     QCOMPARE(g.board.tries, QString("0"));
     QCOMPARE(g.faceUpCount(), 1);
     QVERIFY(g.board.visible[2]);
-    QCOMPARE(g.game.CellClicked(12), ClickResult::Matched);
+    QCOMPARE(g.game.clickCell(12), ClickResult::Matched);
     QCOMPARE(g.board.tries, QString("1"));
 }
 
@@ -256,7 +256,7 @@ void TestMemoryGame::closedWindowInsideThePauseIsLeftAlone()
     QVERIFY(g.board.visible[5]);
     QVERIFY(g.board.visible[6]);
     QCOMPARE(g.board.tries, QString("0"));
-    QCOMPARE(g.state().Playing, 0);
+    QCOMPARE(g.state().playing, 0);
 }
 
 void TestMemoryGame::tenthMatchWinsWithEveryTryCounted()
@@ -274,9 +274,9 @@ void TestMemoryGame::tenthMatchWinsWithEveryTryCounted()
     QCOMPARE(g.board.gameOvers, 1);
     QCOMPARE(g.board.tries, QString("12"));
     QCOMPARE(g.faceUpCount(), CardCount);
-    QCOMPARE(g.state().Playing, 1);
+    QCOMPARE(g.state().playing, 1);
     for (int p = 0; p < CardCount; ++p)
-        QCOMPARE(g.game.CellClicked(p), ClickResult::Ignored);
+        QCOMPARE(g.game.clickCell(p), ClickResult::Ignored);
     QCOMPARE(g.board.gameOvers, 1);
 }
 
@@ -286,7 +286,7 @@ void TestMemoryGame::triesStopAtTheLargestSixteenBitNumber()
     const int tries = std::numeric_limits<qint16>::max() + 3;
     for (int t = 0; t < tries; ++t)
         QCOMPARE(g.pick(0, 1), ClickResult::Mismatched);
-    QCOMPARE(g.state().TryCount, std::numeric_limits<qint16>::max());
+    QCOMPARE(g.state().tryCount, std::numeric_limits<qint16>::max());
     QCOMPARE(g.board.tries, QString("32767"));
     QCOMPARE(g.pick(0, 10), ClickResult::Matched);
     QCOMPARE(g.board.tries, QString("32767"));

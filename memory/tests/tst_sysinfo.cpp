@@ -1,7 +1,7 @@
 // Reading one registry value as text: texts with and without a final NUL, numbers, other types, the
 // size limit and missing keys and values, with read rights only and every key closed again.
-#include "fakesystem.h"
-#include "sysinfo.h"
+#include "memory/sysinfo.h"
+#include "memory/tests/fakesystem.h"
 
 #include <QTest>
 
@@ -72,9 +72,9 @@ void TestSysInfo::readsAValueByItsType()
     FakeSystem system;
     system.setValue(Key, "Value", type, data.toStdString());
 
-    std::string KeyVal = "before";
-    QCOMPARE(sysinfo::GetKeyValue(system, registry::LocalMachine, Key, "Value", KeyVal), read);
-    QCOMPARE(QByteArray::fromStdString(KeyVal), value);
+    std::string text = "before";
+    QCOMPARE(sysinfo::readKeyValue(system, registry::LocalMachine, Key, "Value", text), read);
+    QCOMPARE(QByteArray::fromStdString(text), value);
     QCOMPARE(system.openKeys, 0);
     QCOMPARE(system.accessAsked, std::vector<std::uint32_t>{0x20019});
 }
@@ -94,10 +94,10 @@ void TestSysInfo::missingKeyOrValueIsEmpty()
     QFETCH(QString, name);
     FakeSystem system;
     system.setValue(Key, "Value", registry::TextType, "x");
-    std::string KeyVal = "before";
+    std::string text = "before";
     QVERIFY(
-        !sysinfo::GetKeyValue(system, registry::LocalMachine, key.toStdString(), name.toStdString(), KeyVal));
-    QCOMPARE(KeyVal, std::string());
+        !sysinfo::readKeyValue(system, registry::LocalMachine, key.toStdString(), name.toStdString(), text));
+    QCOMPARE(text, std::string());
     QCOMPARE(system.openKeys, 0);
 }
 

@@ -4,7 +4,7 @@
 // opened, its system-information button pressed and the dialog closed again. Afterwards the waiting
 // try must not have touched a dead window or the newer deal, and a pause left in peace must end as it
 // does undisturbed. Run under the sanitizers, a stale access is an error.
-#include "window.h"
+#include "memory/tests/window.h"
 
 #include "common/testing/waitunderfire.h"
 
@@ -71,22 +71,22 @@ void TestWaits::pauseSurvivesFire()
     Window w;
     w.deal();
     entry.before(w);
-    const QPointer<Form1> form = &w.form;
-    const QPointer<FrmOver> over = w.form.gameOverDialog();
-    const QPointer<FrmAbout> about = w.form.aboutDialog();
+    const QPointer<MainWindow> window = &w.mainWindow;
+    const QPointer<GameOverDialog> over = w.mainWindow.gameOverDialog();
+    const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
     const bool overWasOpen = over && over->isVisible();
     const bool aboutWasOpen = about && about->isVisible();
     QCOMPARE(overWasOpen, wait == 1);
     QCOMPARE(aboutWasOpen, wait == 2);
 
-    QPointer<FrmAbout> aboutInside;
+    QPointer<AboutDialog> aboutInside;
     const bool inside = common::testing::actInsideWait(
         w.dialogs, [&] { turnPair(w); },
         [&] {
             QCOMPARE(w.facesShown(), 2);
             switch (fire) {
             case Fire::CloseWindow:
-                w.form.close();
+                w.mainWindow.close();
                 break;
             case Fire::DestroyWindow:
                 common::testing::destroyWindow(w.owned.release());
@@ -100,7 +100,7 @@ void TestWaits::pauseSurvivesFire()
                 break;
             case Fire::OtherDialogs:
                 w.action("about")->trigger();
-                aboutInside = w.form.aboutDialog();
+                aboutInside = w.mainWindow.aboutDialog();
                 aboutInside->findChild<QPushButton *>("cmdSysInfo")->click();
                 aboutInside->close();
                 break;
@@ -113,10 +113,10 @@ void TestWaits::pauseSurvivesFire()
     switch (fire) {
     case Fire::CloseWindow:
     case Fire::EndProgram:
-        QVERIFY(!form->isVisible());
+        QVERIFY(!window->isVisible());
         // The try never came back to the board it left.
-        QVERIFY(w.face(0)->isVisibleTo(form));
-        QVERIFY(w.face(1)->isVisibleTo(form));
+        QVERIFY(w.cardFace(0)->isVisibleTo(window));
+        QVERIFY(w.cardFace(1)->isVisibleTo(window));
         QCOMPARE(w.facesShown(), 0); // hidden with their window
         QCOMPARE(w.tries(), QString("0"));
         QCOMPARE(w.ending.endCount, fire == Fire::EndProgram ? 1 : 0);
@@ -125,7 +125,7 @@ void TestWaits::pauseSurvivesFire()
         QCOMPARE(about && about->isVisible(), aboutWasOpen && fire == Fire::CloseWindow);
         break;
     case Fire::DestroyWindow:
-        QVERIFY(!form);
+        QVERIFY(!window);
         QVERIFY(!over); // the dialogs go with the window
         QVERIFY(!about);
         QCOMPARE(w.ending.endCount, 0);
@@ -134,18 +134,18 @@ void TestWaits::pauseSurvivesFire()
         // The won deal stands: every card up, ten tries, the game-over dialog showing them.
         QCOMPARE(w.facesShown(), CardCount);
         QCOMPARE(w.tries(), QString("10"));
-        QCOMPARE(w.state().Playing, qint16(1));
-        QCOMPARE(w.state().FirstPick, NoPick);
-        QCOMPARE(w.state().SecondPick, NoPick);
-        QVERIFY(w.form.gameOverDialog() && w.form.gameOverDialog()->isVisible());
-        QCOMPARE(w.form.windowTitle(), QString("遊戲過關"));
+        QCOMPARE(w.state().playing, qint16(1));
+        QCOMPARE(w.state().firstPick, NoPick);
+        QCOMPARE(w.state().secondPick, NoPick);
+        QVERIFY(w.mainWindow.gameOverDialog() && w.mainWindow.gameOverDialog()->isVisible());
+        QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
         QCOMPARE(w.ending.endCount, 0);
         break;
     case Fire::OtherDialogs:
         // The pause ended as it does undisturbed, with the box of the button on the record.
         QCOMPARE(w.facesShown(), 0);
         QCOMPARE(w.tries(), QString("1"));
-        QCOMPARE(w.state().Playing, qint16(1));
+        QCOMPARE(w.state().playing, qint16(1));
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(!aboutInside);
         QCOMPARE(over && over->isVisible(), overWasOpen);

@@ -2,10 +2,10 @@
 // (or the real one), message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
 #pragma once
 
-#include "cellimage.h"
-#include "deals.h"
-#include "fakesystem.h"
-#include "form1.h"
+#include "memory/cellimage.h"
+#include "memory/mainwindow.h"
+#include "memory/tests/deals.h"
+#include "memory/tests/fakesystem.h"
 
 #include "common/testing/fakeclock.h"
 #include "common/testing/scripteddialogs.h"
@@ -27,23 +27,30 @@ struct Window {
     common::testing::FakeClock clock;
     common::testing::TestEnding ending;
     FakeSystem system;
-    std::unique_ptr<Form1> owned;
-    Form1 &form;
+    std::unique_ptr<MainWindow> owned;
+    MainWindow &mainWindow;
 
-    // The form waits on the test's clock, or on `formClock` when one is given (the real one, for timing).
-    explicit Window(const common::Clock *formClock = nullptr)
-        : owned(std::make_unique<Form1>(random, formClock ? *formClock : clock, ending, dialogs, system)),
-          form(*owned)
+    // The window waits on the test's clock, or on `windowClock` when one is given (the real one, for timing).
+    explicit Window(const common::Clock *windowClock = nullptr)
+        : owned(std::make_unique<MainWindow>(random, windowClock ? *windowClock : clock, ending, dialogs,
+                                             system)),
+          mainWindow(*owned)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }
-    CellImage *frame(int k) const { return form.findChild<CellImage *>(QStringLiteral("Image2(%1)").arg(k)); }
-    CellImage *face(int k) const { return form.findChild<CellImage *>(QStringLiteral("Image1(%1)").arg(k)); }
-    QLabel *label(const char *name) const { return form.findChild<QLabel *>(name); }
+    CellImage *cellFrame(int k) const
+    {
+        return mainWindow.findChild<CellImage *>(QStringLiteral("Image2(%1)").arg(k));
+    }
+    CellImage *cardFace(int k) const
+    {
+        return mainWindow.findChild<CellImage *>(QStringLiteral("Image1(%1)").arg(k));
+    }
+    QLabel *label(const char *name) const { return mainWindow.findChild<QLabel *>(name); }
     QString tries() const { return label("Label2")->text(); }
-    QAction *action(const char *name) const { return form.findChild<QAction *>(name); }
-    const State &state() const { return form.game().state(); }
+    QAction *action(const char *name) const { return mainWindow.findChild<QAction *>(name); }
+    const State &state() const { return mainWindow.game().state(); }
 
     void deal(const QList<double> &draws = unshuffledDraws())
     {
@@ -53,16 +60,16 @@ struct Window {
     // A click on the face when it shows, else on the cell's frame outside the face.
     void click(int k) const
     {
-        if (face(k)->isVisible())
-            QTest::mouseClick(face(k), Qt::LeftButton);
+        if (cardFace(k)->isVisible())
+            QTest::mouseClick(cardFace(k), Qt::LeftButton);
         else
-            QTest::mouseClick(frame(k), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(cellFrame(k), Qt::LeftButton, {}, QPoint(4, 4));
     }
     // Turns a mismatched pair; `inside` runs while it is on show, then the pause ends.
     void mismatch(int first, int second, const std::function<void()> &inside = {})
     {
         click(first);
-        QTimer::singleShot(0, &form, [this, inside] {
+        QTimer::singleShot(0, &mainWindow, [this, inside] {
             if (inside)
                 inside();
             clock.advance(0.51);
@@ -73,7 +80,7 @@ struct Window {
     {
         int shown = 0;
         for (int k = 0; k < CardCount; ++k)
-            shown += face(k)->isVisible();
+            shown += cardFace(k)->isVisible();
         return shown;
     }
 };

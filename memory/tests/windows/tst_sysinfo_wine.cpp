@@ -1,9 +1,9 @@
 // The launcher through the real Windows calls, run under Wine: the test writes its own values into the
-// registry of a private prefix, reads them back with GetKeyValue, and lets StartSysInfo start a small
+// registry of a private prefix, reads them back with readKeyValue, and lets startSystemInfo start a small
 // tool of ours whose path holds a blank, checking that the tool ran and that a program named by the
 // path's first word did not. The exit code is the number of failed checks.
-#include "sysinfo.h"
-#include "windowssystem.h"
+#include "memory/sysinfo.h"
+#include "memory/windowssystem.h"
 
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 
 using memory::WindowsSystem;
-using memory::sysinfo::GetKeyValue;
-using memory::sysinfo::StartSysInfo;
+using memory::sysinfo::readKeyValue;
+using memory::sysinfo::startSystemInfo;
 
 namespace {
 
@@ -104,12 +104,12 @@ void readsValues()
     };
     for (const Read &expected : reads) {
         std::string KeyVal = "before";
-        const bool read = GetKeyValue(system, LocalMachine, TestKey, expected.name, KeyVal);
+        const bool read = readKeyValue(system, LocalMachine, TestKey, expected.name, KeyVal);
         check(read == expected.read && KeyVal == expected.value,
               std::string(expected.name) + ": " + (read ? "read [" : "not read [") + KeyVal + "]");
     }
     std::string KeyVal = "before";
-    check(!GetKeyValue(system, LocalMachine, "SOFTWARE\\Zembrik test\\none", "x", KeyVal) && KeyVal.empty(),
+    check(!readKeyValue(system, LocalMachine, "SOFTWARE\\Zembrik test\\none", "x", KeyVal) && KeyVal.empty(),
           "missing key");
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, TestKey);
 }
@@ -151,7 +151,7 @@ void startsTheTool()
         if (launch.folderValue)
             setValue(FolderKey, "MSINFO", REG_SZ, launch.folder);
         WindowsSystem system;
-        check(StartSysInfo(system) == launch.started, std::string(launch.name) + ": result");
+        check(startSystemInfo(system) == launch.started, std::string(launch.name) + ": result");
         if (launch.started)
             check(ranWithin(note, 10000), std::string(launch.name) + ": the tool ran");
         else

@@ -16,32 +16,32 @@ namespace memory {
 
 // Which picture of each pair the next tick hides. They live as long as the program, not the dialog.
 struct SmileyPhases {
-    qint16 Picture1Phase = 0;
-    qint16 Picture2Phase = 0;
+    qint16 leftPhase = 0;
+    qint16 rightPhase = 0;
 };
 
-class FrmOver : public QWidget {
+class GameOverDialog : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmOver(SmileyPhases &phases, QWidget *parent = nullptr);
+    explicit GameOverDialog(SmileyPhases &phases, QWidget *parent = nullptr);
 
-    void showScore(const QString &text); // lblNum
+    void showScore(const QString &text);
 
 private:
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void switchLeftSmileys();
+    void switchRightSmileys();
 
     SmileyPhases &phases;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *lblNum = nullptr;
-    QPushButton *cmdOK = nullptr;
-    std::array<QLabel *, 2> Picture1{};
-    std::array<QLabel *, 2> Picture2{};
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
+    QGroupBox *messageFrame = nullptr;
+    QLabel *congratulationsLabel = nullptr;
+    QLabel *scoreCaption = nullptr;
+    QLabel *scoreLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    std::array<QLabel *, 2> leftSmileys{};
+    std::array<QLabel *, 2> rightSmileys{};
+    QTimer *leftTimer = nullptr;
+    QTimer *rightTimer = nullptr;
 };
 
 } // namespace memory

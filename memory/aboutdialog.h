@@ -16,30 +16,30 @@ namespace memory {
 
 class SystemAccess;
 
-class FrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent = nullptr);
+    AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Finds and starts the tool; a message box tells the player when that is not possible.
-    void StartSysInfo();
+    void startSystemInfo();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Form_Load();
+    void showTitleAndVersion();
 
     SystemAccess &system;
     common::Dialogs &dialogs;
-    QLabel *picIcon = nullptr;
-    QLabel *lblTitle = nullptr;
-    QLabel *lblVersion = nullptr;
-    QLabel *lblDescription = nullptr;
-    QLabel *lblDisclaimer = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSysInfo = nullptr;
+    QLabel *bulbPicture = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *versionLabel = nullptr;
+    QLabel *noteLabel = nullptr;
+    QLabel *rightsLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *systemInfoButton = nullptr;
 };
 
 } // namespace memory

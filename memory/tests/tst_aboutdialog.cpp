@@ -1,10 +1,10 @@
 // The About dialog: its place, texts and etched line, Enter and Esc, and the launcher against a table
 // of registry contents (the tool started, or the message box the player sees), with the in-memory
 // registry and with the empty one of systems without a registry.
-#include "buildsettings.h"
-#include "fakesystem.h"
-#include "frmabout.h"
-#include "noregistry.h"
+#include "memory/aboutdialog.h"
+#include "memory/buildsettings.h"
+#include "memory/noregistry.h"
+#include "memory/tests/fakesystem.h"
 
 #include "common/dialogs.h"
 #include "common/fonts.h"
@@ -34,7 +34,7 @@ QString text(const QWidget &dialog, const char *label)
 
 } // namespace
 
-class TestFrmAbout : public QObject {
+class TestAboutDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,17 +49,17 @@ private slots:
     void realMessageBoxHasNoIconAndOneButton();
 };
 
-void TestFrmAbout::initTestCase()
+void TestAboutDialog::initTestCase()
 {
     applyBuildSettings();
     common::installFontSubstitutes();
 }
 
-void TestFrmAbout::showsTitleVersionAndNote()
+void TestAboutDialog::showsTitleVersionAndNote()
 {
     FakeSystem system;
     ScriptedDialogs dialogs;
-    FrmAbout about(system, dialogs);
+    AboutDialog about(system, dialogs);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -84,11 +84,11 @@ void TestFrmAbout::showsTitleVersionAndNote()
     QCOMPARE(common::testing::controlsWithoutAccessibleName(&about), QStringList());
 }
 
-void TestFrmAbout::etchedLineIsGreyOverWhite()
+void TestAboutDialog::etchedLineIsGreyOverWhite()
 {
     FakeSystem system;
     ScriptedDialogs dialogs;
-    FrmAbout about(system, dialogs);
+    AboutDialog about(system, dialogs);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QImage shot = about.grab().toImage();
@@ -101,19 +101,19 @@ void TestFrmAbout::etchedLineIsGreyOverWhite()
     QCOMPARE(shot.pixelColor(6, 164), QColor(192, 192, 192));
 }
 
-void TestFrmAbout::enterAndEscapeClose_data()
+void TestAboutDialog::enterAndEscapeClose_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
 }
 
-void TestFrmAbout::enterAndEscapeClose()
+void TestAboutDialog::enterAndEscapeClose()
 {
     QFETCH(int, key);
     FakeSystem system;
     ScriptedDialogs dialogs;
-    QPointer<FrmAbout> about = new FrmAbout(system, dialogs);
+    QPointer<AboutDialog> about = new AboutDialog(system, dialogs);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -123,7 +123,7 @@ void TestFrmAbout::enterAndEscapeClose()
     QVERIFY(system.starts.empty());
 }
 
-void TestFrmAbout::sysInfoFollowsTheRegistry_data()
+void TestAboutDialog::sysInfoFollowsTheRegistry_data()
 {
     QTest::addColumn<QList<QByteArray>>("toolPath"); // type and data of the first value, if any
     QTest::addColumn<QList<QByteArray>>("folder");   // type and data of the second value, if any
@@ -160,7 +160,7 @@ void TestFrmAbout::sysInfoFollowsTheRegistry_data()
         << QList<QByteArray>{"4", QByteArray("\x07\0\0\0", 4)} << none << false << false << "7" << true;
 }
 
-void TestFrmAbout::sysInfoFollowsTheRegistry()
+void TestAboutDialog::sysInfoFollowsTheRegistry()
 {
     QFETCH(QList<QByteArray>, toolPath);
     QFETCH(QList<QByteArray>, folder);
@@ -178,7 +178,7 @@ void TestFrmAbout::sysInfoFollowsTheRegistry()
         system.files.insert("C:\\Shared Tools\\MSInfo\\MSINFO32.EXE");
     system.startSucceeds = startWorks;
     ScriptedDialogs dialogs;
-    FrmAbout about(system, dialogs);
+    AboutDialog about(system, dialogs);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -200,21 +200,21 @@ void TestFrmAbout::sysInfoFollowsTheRegistry()
     QCOMPARE(about.windowTitle(), QString("關於 Zembrik"));
 }
 
-void TestFrmAbout::withoutARegistryThePlayerIsTold()
+void TestAboutDialog::withoutARegistryThePlayerIsTold()
 {
     NoRegistry system;
     ScriptedDialogs dialogs;
-    FrmAbout about(system, dialogs);
+    AboutDialog about(system, dialogs);
     about.show();
     QTest::mouseClick(about.findChild<QPushButton *>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(dialogs.messageTexts(), QStringList(CannotStart));
 }
 
-void TestFrmAbout::realMessageBoxHasNoIconAndOneButton()
+void TestAboutDialog::realMessageBoxHasNoIconAndOneButton()
 {
     NoRegistry system;
     common::WidgetDialogs dialogs;
-    FrmAbout about(system, dialogs);
+    AboutDialog about(system, dialogs);
     about.show();
     QString seen;
     common::testing::whenModalShows([&](QWidget *modal) {
@@ -234,5 +234,5 @@ void TestFrmAbout::realMessageBoxHasNoIconAndOneButton()
     QVERIFY(about.isVisible());
 }
 
-QTEST_MAIN(TestFrmAbout)
-#include "tst_frmabout.moc"
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"

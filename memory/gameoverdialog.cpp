@@ -1,9 +1,9 @@
 // Layout of the game-over dialog in twips at 15 to the pixel; its controls sit in the frame. The two
 // timers each drive one pair of faces.
-#include "frmover.h"
+#include "memory/gameoverdialog.h"
 
-#include "artwork.h"
-#include "palette.h"
+#include "memory/artwork.h"
+#include "memory/palette.h"
 
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -56,56 +56,58 @@ void switchPair(std::array<QLabel *, 2> &pair, qint16 &phase)
 
 } // namespace
 
-FrmOver::FrmOver(SmileyPhases &phases, QWidget *parent) : QWidget(parent, Qt::Window), phases(phases)
+GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
+    : QWidget(parent, Qt::Window), phases(phases)
 {
     setObjectName(QStringLiteral("frmOver"));
     setWindowTitle(QStringLiteral("遊戲過關"));
     setWindowIcon(eyeIcon());
-    paintFormColours(this);
+    paintWindowColours(this);
     setFont(designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
 
-    Frame1 = new QGroupBox(QStringLiteral(" 遊戲過關 "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(240, 240, 3492, 2052));
+    messageFrame = new QGroupBox(QStringLiteral(" 遊戲過關 "), this);
+    messageFrame->setObjectName(QStringLiteral("Frame1"));
+    messageFrame->setGeometry(twipsRect(240, 240, 3492, 2052));
 
-    Label1 =
-        makeLabel(Frame1, "Label1", QStringLiteral("非常恭喜您過關了..."), twipsRect(720, 360, 2295, 375));
-    Label2 = makeLabel(Frame1, "Label2", QStringLiteral("您的成績是："), twipsRect(720, 720, 1452, 252));
-    lblNum = makeLabel(Frame1, "lblNum", QStringLiteral("0"), twipsRect(2280, 720, 492, 252));
+    congratulationsLabel = makeLabel(messageFrame, "Label1", QStringLiteral("非常恭喜您過關了..."),
+                                     twipsRect(720, 360, 2295, 375));
+    scoreCaption =
+        makeLabel(messageFrame, "Label2", QStringLiteral("您的成績是："), twipsRect(720, 720, 1452, 252));
+    scoreLabel = makeLabel(messageFrame, "lblNum", QStringLiteral("0"), twipsRect(2280, 720, 492, 252));
 
-    cmdOK = new QPushButton(QStringLiteral("確定"), Frame1);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(1200, 1320, 975, 495));
-    cmdOK->setFont(designFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    okButton = new QPushButton(QStringLiteral("確定"), messageFrame);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setGeometry(twipsRect(1200, 1320, 975, 495));
+    okButton->setFont(designFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
-    Picture1 = makePair(Frame1, QStringLiteral("Picture1"), 120, 480);
-    Picture2 = makePair(Frame1, QStringLiteral("Picture2"), 3000, 480);
+    leftSmileys = makePair(messageFrame, QStringLiteral("Picture1"), 120, 480);
+    rightSmileys = makePair(messageFrame, QStringLiteral("Picture2"), 3000, 480);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer1, &QTimer::timeout, this, &FrmOver::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &FrmOver::Timer2_Timer);
-    for (QTimer *timer : {Timer1, Timer2})
+    leftTimer = new QTimer(this);
+    leftTimer->setObjectName(QStringLiteral("Timer1"));
+    rightTimer = new QTimer(this);
+    rightTimer->setObjectName(QStringLiteral("Timer2"));
+    connect(leftTimer, &QTimer::timeout, this, &GameOverDialog::switchLeftSmileys);
+    connect(rightTimer, &QTimer::timeout, this, &GameOverDialog::switchRightSmileys);
+    for (QTimer *timer : {leftTimer, rightTimer})
         timer->start(400);
 }
 
-void FrmOver::showScore(const QString &text)
+void GameOverDialog::showScore(const QString &text)
 {
-    lblNum->setText(text);
+    scoreLabel->setText(text);
 }
 
-void FrmOver::Timer1_Timer()
+void GameOverDialog::switchLeftSmileys()
 {
-    switchPair(Picture1, phases.Picture1Phase);
+    switchPair(leftSmileys, phases.leftPhase);
 }
 
-void FrmOver::Timer2_Timer()
+void GameOverDialog::switchRightSmileys()
 {
-    switchPair(Picture2, phases.Picture2Phase);
+    switchPair(rightSmileys, phases.rightPhase);
 }
 
 } // namespace memory

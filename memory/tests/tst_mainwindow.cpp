@@ -2,8 +2,8 @@
 // pause on the window's clock (with clicks, a new deal, a close or the exit inside it), the tenth match
 // opening the game-over dialog, a deal and a second win while it is open, its smileys, the menus and
 // their keys, which window ends the program, and the faces.
-#include "artwork.h"
-#include "window.h"
+#include "memory/artwork.h"
+#include "memory/tests/window.h"
 
 #include "common/clock.h"
 #include "common/fonts.h"
@@ -26,16 +26,16 @@ void playToTheEnd(Window &w)
 {
     const auto pairs = pairsOf(w.state());
     for (const auto &[first, second] : pairs) {
-        if (w.state().CardOpen[first] == 0) {
+        if (w.state().cardOpen[first] == 0) {
             w.click(first);
             w.click(second);
         }
     }
 }
 
-FrmOver *gameOver(Window &w)
+GameOverDialog *gameOver(Window &w)
 {
-    return w.form.gameOverDialog();
+    return w.mainWindow.gameOverDialog();
 }
 
 QLabel *overLabel(Window &w, const char *name)
@@ -45,7 +45,7 @@ QLabel *overLabel(Window &w, const char *name)
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,35 +67,36 @@ private slots:
     void facesAreSharpAndApart();
 };
 
-void TestForm1::opensWithTwentyEmptyFrames()
+void TestMainWindow::opensWithTwentyEmptyFrames()
 {
     Window w;
-    QCOMPARE(w.form.windowTitle(), QString("Zembrik"));
-    QVERIFY(!w.form.windowIcon().isNull());
-    QCOMPARE(w.form.centralWidget()->size(), QSize(419, 366));
-    QVERIFY(w.form.minimumSize() != w.form.maximumSize()); // sizable
+    QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
+    QVERIFY(!w.mainWindow.windowIcon().isNull());
+    QCOMPARE(w.mainWindow.centralWidget()->size(), QSize(419, 366));
+    QVERIFY(w.mainWindow.minimumSize() != w.mainWindow.maximumSize()); // sizable
     QCOMPARE(w.label("Label1")->text(), QString("次數："));
     QCOMPARE(w.label("Label1")->pos(), QPoint(168, 16));
     QVERIFY(w.label("Label1")->font().bold());
     QCOMPARE(w.tries(), QString("0"));
     QCOMPARE(w.label("Label2")->geometry(), QRect(224, 16, 65, 16));
-    QCOMPARE(w.frame(0)->geometry(), QRect(32, 56, 65, 65));
-    QCOMPARE(w.frame(7)->geometry(), QRect(32 + 2 * 72, 56 + 72, 65, 65));
-    QCOMPARE(w.frame(19)->geometry(), QRect(32 + 4 * 72, 56 + 3 * 72, 65, 65));
-    QCOMPARE(w.face(19)->geometry(), QRect(48 + 4 * 72, 72 + 3 * 72, 36, 36));
+    QCOMPARE(w.cellFrame(0)->geometry(), QRect(32, 56, 65, 65));
+    QCOMPARE(w.cellFrame(7)->geometry(), QRect(32 + 2 * 72, 56 + 72, 65, 65));
+    QCOMPARE(w.cellFrame(19)->geometry(), QRect(32 + 4 * 72, 56 + 3 * 72, 65, 65));
+    QCOMPARE(w.cardFace(19)->geometry(), QRect(48 + 4 * 72, 72 + 3 * 72, 36, 36));
     for (int k = 0; k < CardCount; ++k) {
-        QVERIFY(w.face(k)->isVisible());
-        QVERIFY(w.face(k)->pixmap().isNull());
-        QCOMPARE(w.frame(k)->frameShape(), QFrame::Box);
+        QVERIFY(w.cardFace(k)->isVisible());
+        QVERIFY(w.cardFace(k)->pixmap().isNull());
+        QCOMPARE(w.cellFrame(k)->frameShape(), QFrame::Box);
     }
     for (int k = 0; k < FaceCount; ++k)
-        QVERIFY(!w.form.findChild<QLabel *>(QStringLiteral("Picture1(%1)").arg(k))->isVisibleTo(&w.form));
+        QVERIFY(!w.mainWindow.findChild<QLabel *>(QStringLiteral("Picture1(%1)").arg(k))
+                     ->isVisibleTo(&w.mainWindow));
     w.click(3);
-    QCOMPARE(w.state().CardOpen[3], 0);
-    QCOMPARE(w.form.windowTitle(), QString("Zembrik"));
+    QCOMPARE(w.state().cardOpen[3], 0);
+    QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
 
-    QCOMPARE(w.form.findChild<QMenu *>("game")->title(), QString("遊戲(&G)"));
-    QCOMPARE(w.form.findChild<QMenu *>("help")->title(), QString("說明(&H)"));
+    QCOMPARE(w.mainWindow.findChild<QMenu *>("game")->title(), QString("遊戲(&G)"));
+    QCOMPARE(w.mainWindow.findChild<QMenu *>("help")->title(), QString("說明(&H)"));
     QCOMPARE(w.action("new")->text(), QString("新遊戲(&N)"));
     QCOMPARE(w.action("new")->shortcut(), QKeySequence("Ctrl+N"));
     QCOMPARE(w.action("exit")->text(), QString("離開遊戲(&E)"));
@@ -104,113 +105,118 @@ void TestForm1::opensWithTwentyEmptyFrames()
     QCOMPARE(w.action("about")->shortcut(), QKeySequence("Ctrl+A"));
     // Dark text on grey, whatever the desktop theme.
     QCOMPARE(w.label("Label2")->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(w.form.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(w.mainWindow.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
-void TestForm1::cellsSayWhereTheyAreAndWhatTheyShow()
+void TestMainWindow::cellsSayWhereTheyAreAndWhatTheyShow()
 {
     Window w;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.mainWindow.centralWidget()), QStringList());
     w.deal(drawsFor({{1, 2}}));
-    QCOMPARE(w.frame(1)->accessibleName(), QString("第 1 列第 2 格，蓋著"));
+    QCOMPARE(w.cellFrame(1)->accessibleName(), QString("第 1 列第 2 格，蓋著"));
     QStringList names;
     w.mismatch(1, 19, [&] { // values 2 and 19: the globe and the magenta car
-        names << w.frame(1)->accessibleName() << w.face(1)->accessibleName() << w.frame(19)->accessibleName();
+        names << w.cellFrame(1)->accessibleName() << w.cardFace(1)->accessibleName()
+              << w.cellFrame(19)->accessibleName();
     });
     QCOMPARE(names,
              QStringList({"第 1 列第 2 格，地球", "第 1 列第 2 格，地球", "第 4 列第 5 格，紫紅色汽車"}));
-    QCOMPARE(w.frame(19)->accessibleName(), QString("第 4 列第 5 格，蓋著"));
-    QCOMPARE(w.face(1)->accessibleName(), QString("第 1 列第 2 格，蓋著"));
+    QCOMPARE(w.cellFrame(19)->accessibleName(), QString("第 4 列第 5 格，蓋著"));
+    QCOMPARE(w.cardFace(1)->accessibleName(), QString("第 1 列第 2 格，蓋著"));
 }
 
-void TestForm1::frameAndFaceClicksTurnTheSameCard()
+void TestMainWindow::frameAndFaceClicksTurnTheSameCard()
 {
     Window w;
     w.deal();
-    QTest::mouseClick(w.frame(6), Qt::LeftButton, {}, QPoint(60, 60)); // the frame's corner, off the face
-    QVERIFY(w.face(6)->isVisible());
-    QVERIFY(!w.face(6)->pixmap().isNull()); // the deal drew the face
-    QCOMPARE(w.face(6)->pixmap().toImage(), w.form.findChild<QLabel *>("Picture1(6)")->pixmap().toImage());
-    QCOMPARE(w.state().FirstPick, 6);
-    QTest::mouseClick(w.face(6), Qt::LeftButton); // the face of the same card: ignored
-    QCOMPARE(w.state().FirstPick, 6);
-    QTest::mouseClick(w.face(16),
+    QTest::mouseClick(w.cellFrame(6), Qt::LeftButton, {}, QPoint(60, 60)); // the frame's corner, off the face
+    QVERIFY(w.cardFace(6)->isVisible());
+    QVERIFY(!w.cardFace(6)->pixmap().isNull()); // the deal drew the face
+    QCOMPARE(w.cardFace(6)->pixmap().toImage(),
+             w.mainWindow.findChild<QLabel *>("Picture1(6)")->pixmap().toImage());
+    QCOMPARE(w.state().firstPick, 6);
+    QTest::mouseClick(w.cardFace(6), Qt::LeftButton); // the face of the same card: ignored
+    QCOMPARE(w.state().firstPick, 6);
+    QTest::mouseClick(w.cardFace(16),
                       Qt::LeftButton); // a face-down card's face box is hidden: the frame takes it
-    QVERIFY(w.face(16)->isVisible());
+    QVERIFY(w.cardFace(16)->isVisible());
     QCOMPARE(w.tries(), QString("1"));
-    QTest::mouseClick(w.frame(7), Qt::RightButton);
-    QVERIFY(!w.face(7)->isVisible());
+    QTest::mouseClick(w.cellFrame(7), Qt::RightButton);
+    QVERIFY(!w.cardFace(7)->isVisible());
 }
 
-void TestForm1::mismatchStaysOnShowForMoreThanHalfASecond()
+void TestMainWindow::mismatchStaysOnShowForMoreThanHalfASecond()
 {
     Window w;
     w.deal();
     w.click(0);
     QStringList seen;
-    QTimer::singleShot(0, &w.form, [&] {
+    QTimer::singleShot(0, &w.mainWindow, [&] {
         seen << QString("inside %1 %2 %3")
-                    .arg(w.face(0)->isVisible())
-                    .arg(w.face(1)->isVisible())
+                    .arg(w.cardFace(0)->isVisible())
+                    .arg(w.cardFace(1)->isVisible())
                     .arg(w.tries());
         w.click(2); // ignored while the pair is on show
         w.click(10);
         w.clock.advance(0.5); // exactly half a second: not yet over
-        QTimer::singleShot(20, &w.form, [&] {
-            seen << QString("at 0.5 %1 %2").arg(w.face(0)->isVisible()).arg(w.face(1)->isVisible());
+        QTimer::singleShot(20, &w.mainWindow, [&] {
+            seen << QString("at 0.5 %1 %2").arg(w.cardFace(0)->isVisible()).arg(w.cardFace(1)->isVisible());
             w.clock.advance(0.001);
         });
     });
     w.click(1);
-    seen << QString("after %1 %2 %3").arg(w.face(0)->isVisible()).arg(w.face(1)->isVisible()).arg(w.tries());
+    seen << QString("after %1 %2 %3")
+                .arg(w.cardFace(0)->isVisible())
+                .arg(w.cardFace(1)->isVisible())
+                .arg(w.tries());
 
     QCOMPARE(seen, QStringList({"inside 1 1 0", "at 0.5 1 1", "after 0 0 1"}));
-    QVERIFY(!w.face(2)->isVisible());
-    QVERIFY(!w.face(10)->isVisible());
-    QCOMPARE(w.state().FirstPick, NoPick);
+    QVERIFY(!w.cardFace(2)->isVisible());
+    QVERIFY(!w.cardFace(10)->isVisible());
+    QCOMPARE(w.state().firstPick, NoPick);
 }
 
-void TestForm1::pauseOnTheRealClock()
+void TestMainWindow::pauseOnTheRealClock()
 {
     common::SteadyClock steady;
     Window w;
-    Form1 form(w.random, steady, w.ending, w.dialogs, w.system);
-    form.show();
+    MainWindow onRealClock(w.random, steady, w.ending, w.dialogs, w.system);
+    onRealClock.show();
     w.random.append(unshuffledDraws());
-    form.findChild<QAction *>("new")->trigger();
-    QTest::mouseClick(form.findChild<CellImage *>("Image2(0)"), Qt::LeftButton);
+    onRealClock.findChild<QAction *>("new")->trigger();
+    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(0)"), Qt::LeftButton);
     QElapsedTimer shown;
     shown.start();
-    QTest::mouseClick(form.findChild<CellImage *>("Image2(1)"), Qt::LeftButton);
+    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(1)"), Qt::LeftButton);
     const qint64 ms = shown.elapsed();
     QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
-    QCOMPARE(form.findChild<QLabel *>("Label2")->text(), QString("1"));
+    QCOMPARE(onRealClock.findChild<QLabel *>("Label2")->text(), QString("1"));
 }
 
-void TestForm1::newDealInsideThePauseWinsOverTheWaitingTry()
+void TestMainWindow::newDealInsideThePauseWinsOverTheWaitingTry()
 {
     Window w;
     w.deal();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(QTest::qWaitForWindowActive(&w.mainWindow));
     w.random.append(drawsFor({{0, 5}}));
     w.mismatch(0, 1, [&] {
-        QTest::keyClick(&w.form, Qt::Key_A, Qt::ControlModifier); // the About dialog opens meanwhile
-        QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(&w.mainWindow, Qt::Key_A, Qt::ControlModifier); // the About dialog opens meanwhile
+        QTest::keyClick(&w.mainWindow, Qt::Key_N, Qt::ControlModifier);
         w.click(5); // the first card of the new deal
     });
-    QVERIFY(w.form.aboutDialog() && w.form.aboutDialog()->isVisible());
-    QCOMPARE(w.form.windowTitle(), QString("遊戲進行中"));
+    QVERIFY(w.mainWindow.aboutDialog() && w.mainWindow.aboutDialog()->isVisible());
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲進行中"));
     QCOMPARE(w.tries(), QString("0"));
     QCOMPARE(w.facesShown(), 1);
-    QVERIFY(w.face(5)->isVisible());
-    QCOMPARE(w.state().CardValue[5], 0);
-    QCOMPARE(w.state().FirstPick, 5);
+    QVERIFY(w.cardFace(5)->isVisible());
+    QCOMPARE(w.state().cardValues[5], 0);
+    QCOMPARE(w.state().firstPick, 5);
     w.click(10); // value 10 pairs with the 0 now at position 5
     QCOMPARE(w.tries(), QString("1"));
     QCOMPARE(w.facesShown(), 2);
 }
 
-void TestForm1::windowGoneInsideThePause_data()
+void TestMainWindow::windowGoneInsideThePause_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("closed") << "close";
@@ -218,17 +224,17 @@ void TestForm1::windowGoneInsideThePause_data()
     QTest::newRow("exit command") << "exit";
 }
 
-void TestForm1::windowGoneInsideThePause()
+void TestMainWindow::windowGoneInsideThePause()
 {
     QFETCH(QString, how);
     Window w;
     w.deal();
     w.action("about")->trigger();
-    const QPointer<FrmAbout> about = w.form.aboutDialog();
-    const QPointer<Form1> form = &w.form;
+    const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
+    const QPointer<MainWindow> window = &w.mainWindow;
     w.mismatch(0, 1, [&] {
         if (how == "close")
-            w.form.close();
+            w.mainWindow.close();
         else if (how == "delete")
             w.owned.reset();
         else
@@ -237,14 +243,14 @@ void TestForm1::windowGoneInsideThePause()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     if (how == "delete") {
-        QVERIFY(!form);
+        QVERIFY(!window);
         QVERIFY(!about); // the dialogs go with the window
         return;
     }
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.mainWindow.isVisible());
     // The try never came back to the board it left.
-    QVERIFY(w.face(0)->isVisibleTo(&w.form));
-    QVERIFY(w.face(1)->isVisibleTo(&w.form));
+    QVERIFY(w.cardFace(0)->isVisibleTo(&w.mainWindow));
+    QVERIFY(w.cardFace(1)->isVisibleTo(&w.mainWindow));
     QCOMPARE(w.tries(), QString("0"));
     QCOMPARE(bool(about), how == "close"); // closing the main window alone leaves the About dialog open
     QCOMPARE(w.ending.endCount, how == "exit" ? 1 : 0);
@@ -252,7 +258,7 @@ void TestForm1::windowGoneInsideThePause()
         about->close();
 }
 
-void TestForm1::tenthMatchOpensTheGameOverDialog()
+void TestMainWindow::tenthMatchOpensTheGameOverDialog()
 {
     Window w;
     w.deal(drawsFor({{0, 13}, {4, 9}, {17, 2}}));
@@ -264,7 +270,7 @@ void TestForm1::tenthMatchOpensTheGameOverDialog()
     QCOMPARE(w.facesShown(), CardCount);
     QVERIFY(gameOver(w));
     QVERIFY(gameOver(w)->isVisible());
-    QCOMPARE(w.form.windowTitle(), QString("遊戲過關"));
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
     QCOMPARE(gameOver(w)->windowTitle(), QString("遊戲過關"));
     QCOMPARE(gameOver(w)->findChild<QGroupBox *>("Frame1")->title(), QString(" 遊戲過關 "));
     QCOMPARE(overLabel(w, "Label1")->text(), QString("非常恭喜您過關了..."));
@@ -274,29 +280,29 @@ void TestForm1::tenthMatchOpensTheGameOverDialog()
     QCOMPARE(common::testing::controlsWithoutAccessibleName(gameOver(w)), QStringList());
     QVERIFY(!gameOver(w)->isModal());
 
-    QPointer<FrmOver> over = gameOver(w);
+    QPointer<GameOverDialog> over = gameOver(w);
     auto *ok = over->findChild<QPushButton *>("cmdOK");
     QCOMPARE(ok->text(), QString("確定"));
     QTest::mouseClick(ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!over);
-    QCOMPARE(w.form.windowTitle(), QString("遊戲過關"));
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
     QCOMPARE(w.facesShown(), CardCount);
     QCOMPARE(w.tries(), QString("11"));
 }
 
-void TestForm1::dealAndSecondWinWithTheDialogOpen()
+void TestMainWindow::dealAndSecondWinWithTheDialogOpen()
 {
     Window w;
     w.deal();
     playToTheEnd(w);
-    const QPointer<FrmOver> first = gameOver(w);
+    const QPointer<GameOverDialog> first = gameOver(w);
     QCOMPARE(overLabel(w, "lblNum")->text(), QString("10"));
 
     w.deal(drawsFor({{3, 8}}));
     QVERIFY(first && first->isVisible());
     QCOMPARE(overLabel(w, "lblNum")->text(), QString("10"));
-    QCOMPARE(w.form.windowTitle(), QString("遊戲進行中"));
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲進行中"));
     QCOMPARE(w.facesShown(), 0);
 
     w.mismatch(0, 1);
@@ -304,10 +310,10 @@ void TestForm1::dealAndSecondWinWithTheDialogOpen()
     playToTheEnd(w);
     QCOMPARE(gameOver(w), first.data()); // the open one, refreshed
     QCOMPARE(overLabel(w, "lblNum")->text(), QString("12"));
-    QCOMPARE(w.form.windowTitle(), QString("遊戲過關"));
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
 }
 
-void TestForm1::smileysSwitchEveryTick()
+void TestMainWindow::smileysSwitchEveryTick()
 {
     Window w;
     const auto visibleOf = [&](const char *pair) {
@@ -343,58 +349,58 @@ void TestForm1::smileysSwitchEveryTick()
     QCOMPARE(visibleOf("Picture1"), QString("10"));
 }
 
-void TestForm1::menuKeysWork()
+void TestMainWindow::menuKeysWork()
 {
     Window w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(QTest::qWaitForWindowActive(&w.mainWindow));
     w.random.append(unshuffledDraws());
-    QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(w.form.windowTitle(), QString("遊戲進行中"));
+    QTest::keyClick(&w.mainWindow, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲進行中"));
     QCOMPARE(w.random.drawCount(), 42);
-    QTest::keyClick(&w.form, Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(w.form.aboutDialog() && w.form.aboutDialog()->isVisible());
-    w.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QTest::keyClick(&w.mainWindow, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w.mainWindow.aboutDialog() && w.mainWindow.aboutDialog()->isVisible());
+    w.mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.mainWindow));
     w.click(0);
     w.click(10);
     playToTheEnd(w);
     QVERIFY(gameOver(w));
-    w.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QTest::keyClick(&w.form, Qt::Key_E, Qt::ControlModifier);
+    w.mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.mainWindow));
+    QTest::keyClick(&w.mainWindow, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(w.ending.endCount, 1);
-    QVERIFY(!w.form.isVisible());
-    QVERIFY(!w.form.aboutDialog() || !w.form.aboutDialog()->isVisible());
+    QVERIFY(!w.mainWindow.isVisible());
+    QVERIFY(!w.mainWindow.aboutDialog() || !w.mainWindow.aboutDialog()->isVisible());
     QVERIFY(!gameOver(w) || !gameOver(w)->isVisible());
 }
 
-void TestForm1::aboutOpensOnce()
+void TestMainWindow::aboutOpensOnce()
 {
     Window w;
     w.action("about")->trigger();
-    const QPointer<FrmAbout> about = w.form.aboutDialog();
+    const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
     QVERIFY(about && about->isVisible());
     QVERIFY(!about->isModal());
     about->move(about->pos() + QPoint(5, 0));
     const QPoint moved = about->pos();
     w.action("about")->trigger();
-    QCOMPARE(w.form.aboutDialog(), about.data());
+    QCOMPARE(w.mainWindow.aboutDialog(), about.data());
     QCOMPARE(about->pos(), moved);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget *widget) { return qobject_cast<FrmAbout *>(widget) != nullptr; }),
+                           [](QWidget *widget) { return qobject_cast<AboutDialog *>(widget) != nullptr; }),
              1);
     w.deal(); // the board keeps working beside it
     w.click(4);
-    QVERIFY(w.face(4)->isVisible());
+    QVERIFY(w.cardFace(4)->isVisible());
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about);
     w.action("about")->trigger();
-    QVERIFY(w.form.aboutDialog());
+    QVERIFY(w.mainWindow.aboutDialog());
 }
 
-void TestForm1::programEndsWithItsLastWindow()
+void TestMainWindow::programEndsWithItsLastWindow()
 {
     Window w;
     w.deal();
@@ -403,13 +409,13 @@ void TestForm1::programEndsWithItsLastWindow()
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QStringList seen;
     // Qt reports the last window only while the application's own loop runs.
-    QTimer::singleShot(0, &w.form, [&] {
-        w.form.close();
+    QTimer::singleShot(0, &w.mainWindow, [&] {
+        w.mainWindow.close();
         gameOver(w)->close();
         seen << QString("main and game over closed: %1 %2")
                     .arg(lastClosed.count())
-                    .arg(w.form.aboutDialog()->isVisible());
-        w.form.aboutDialog()->close();
+                    .arg(w.mainWindow.aboutDialog()->isVisible());
+        w.mainWindow.aboutDialog()->close();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
@@ -417,7 +423,7 @@ void TestForm1::programEndsWithItsLastWindow()
     QCOMPARE(lastClosed.count(), 1);
 }
 
-void TestForm1::facesAreSharpAndApart()
+void TestMainWindow::facesAreSharpAndApart()
 {
     QList<QImage> faces;
     for (int k = 0; k < FaceCount; ++k) {
@@ -442,5 +448,5 @@ void TestForm1::facesAreSharpAndApart()
     }
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -4,9 +4,9 @@
 // dialogs without blocking itself.
 #pragma once
 
-#include "frmabout.h"
-#include "frmover.h"
-#include "memorygame.h"
+#include "memory/aboutdialog.h"
+#include "memory/gameoverdialog.h"
+#include "memory/memorygame.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,17 +29,17 @@ namespace memory {
 class CellImage;
 class SystemAccess;
 
-class Form1 : public QMainWindow, private BoardView {
+class MainWindow : public QMainWindow, private BoardView {
     Q_OBJECT
 
 public:
-    Form1(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
-          common::Dialogs &dialogs, SystemAccess &system, QWidget *parent = nullptr);
-    ~Form1() override;
+    MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
+               common::Dialogs &dialogs, SystemAccess &system, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const MemoryGame &game() const { return rules; }
-    FrmOver *gameOverDialog() const { return frmOver; }
-    FrmAbout *aboutDialog() const { return frmAbout; }
+    GameOverDialog *gameOverDialog() const { return gameOverWindow; }
+    AboutDialog *aboutDialog() const { return aboutWindow; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -47,7 +47,7 @@ protected:
 private:
     void buildBoard(QWidget *client);
     void buildMenu();
-    void Image1_Click(int Index);
+    void cellClicked(int position);
     void showAbout();
     void nameCell(int position);
 
@@ -63,23 +63,22 @@ private:
     common::Dialogs &dialogs;
     SystemAccess &system;
     MemoryGame rules;
-    SmileyPhases overPhases;
+    SmileyPhases smileyPhases;
     bool closed = false;
-    std::array<int, CardCount> faceAt{}; // the face picture each Image1 holds, -1 for none
-    QPointer<FrmOver> frmOver;
-    QPointer<FrmAbout> frmAbout;
+    std::array<int, CardCount> faceAt{}; // the face picture each card face holds, -1 for none
+    QPointer<GameOverDialog> gameOverWindow;
+    QPointer<AboutDialog> aboutWindow;
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    std::array<CellImage *, CardCount> Image2{};
-    std::array<CellImage *, CardCount> Image1{};
-    std::array<QLabel *, FaceCount> Picture1{};
-    // `new` and `exit` of the design, named apart from the C++ words.
+    QLabel *triesCaption = nullptr;
+    QLabel *triesLabel = nullptr;
+    std::array<CellImage *, CardCount> cellFrames{};
+    std::array<CellImage *, CardCount> cardFaces{};
+    std::array<QLabel *, FaceCount> faceHolders{};
     QMenu *gameMenu = nullptr;
-    QAction *newItem = nullptr;
-    QAction *exitItem = nullptr;
+    QAction *newGameAction = nullptr;
+    QAction *exitAction = nullptr;
     QMenu *helpMenu = nullptr;
-    QAction *aboutItem = nullptr;
+    QAction *aboutAction = nullptr;
 };
 
 } // namespace memory

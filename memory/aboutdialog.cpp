@@ -1,9 +1,10 @@
-// Layout of the About dialog in twips at 15 to the pixel, its load step, and the launcher's message.
-#include "frmabout.h"
+// Layout of the About dialog in twips at 15 to the pixel, the title and version it fills in, and the
+// launcher's message.
+#include "memory/aboutdialog.h"
 
-#include "artwork.h"
-#include "palette.h"
-#include "sysinfo.h"
+#include "memory/artwork.h"
+#include "memory/palette.h"
+#include "memory/sysinfo.h"
 
 #include "common/dialogs.h"
 #include "common/fonts.h"
@@ -66,61 +67,61 @@ void fitCaption(QPushButton *button)
 
 } // namespace
 
-FrmAbout::FrmAbout(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent)
+AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       system(system), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowIcon(eyeIcon());
-    paintFormColours(this);
+    paintWindowColours(this);
     setFont(dialogFont(9));
     const QRect client = twipsRect(2340, 1935, 5730, 3555);
     setFixedSize(client.size());
     common::placeOnScreen(this, client);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(lightBulbPicture(devicePixelRatioF()));
-    picIcon->setGeometry(twipsRect(240, 240, 480, 480));
-    picIcon->setAccessibleName(QStringLiteral("燈泡"));
+    bulbPicture = new QLabel(this);
+    bulbPicture->setObjectName(QStringLiteral("picIcon"));
+    bulbPicture->setPixmap(lightBulbPicture(devicePixelRatioF()));
+    bulbPicture->setGeometry(twipsRect(240, 240, 480, 480));
+    bulbPicture->setAccessibleName(QStringLiteral("燈泡"));
 
-    lblTitle = makeLabel(this, "lblTitle", {}, twipsRect(1050, 240, 3885, 480), 14.25,
-                         Qt::AlignHCenter | Qt::AlignTop);
-    lblVersion = makeLabel(this, "lblVersion", {}, twipsRect(1050, 780, 4125, 255), 11.25);
-    lblDescription = makeLabel<common::WrappedLabel>(
+    titleLabel = makeLabel(this, "lblTitle", {}, twipsRect(1050, 240, 3885, 480), 14.25,
+                           Qt::AlignHCenter | Qt::AlignTop);
+    versionLabel = makeLabel(this, "lblVersion", {}, twipsRect(1050, 780, 4125, 255), 11.25);
+    noteLabel = makeLabel<common::WrappedLabel>(
         this, "lblDescription",
         QStringLiteral("此遊戲為共享軟體，歡迎大家多多下載來玩，如有任何批評指教請 mail 到") + ContactAddress,
         twipsRect(1050, 1365, 3885, 930), 12);
-    lblDisclaimer = makeLabel(this, "lblDisclaimer", QStringLiteral("版權所有 © 2026 小遊戲工作室"),
-                              twipsRect(255, 2625, 3870, 825), 12, Qt::AlignHCenter | Qt::AlignTop);
+    rightsLabel = makeLabel(this, "lblDisclaimer", QStringLiteral("版權所有 © 2026 小遊戲工作室"),
+                            twipsRect(255, 2625, 3870, 825), 12, Qt::AlignHCenter | Qt::AlignTop);
 
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("確定"), twipsRect(4245, 2625, 1260, 345));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes it too
-    cmdSysInfo =
+    okButton = makeButton(this, "cmdOK", QStringLiteral("確定"), twipsRect(4245, 2625, 1260, 345));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes it too
+    systemInfoButton =
         makeButton(this, "cmdSysInfo", QStringLiteral("系統資訊(&S)..."), twipsRect(4260, 3075, 1245, 345));
-    connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
-    fitCaption(cmdSysInfo);
+    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
+    fitCaption(systemInfoButton);
 
-    Form_Load();
+    showTitleAndVersion();
 }
 
-void FrmAbout::Form_Load()
+void AboutDialog::showTitleAndVersion()
 {
     const QString title = QCoreApplication::applicationName();
     setWindowTitle(QStringLiteral("關於 ") + title);
     const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    lblVersion->setText(QStringLiteral("版本 %1.%2.%3")
-                            .arg(version.majorVersion())
-                            .arg(version.minorVersion())
-                            .arg(version.microVersion()));
-    lblTitle->setText(title);
+    versionLabel->setText(QStringLiteral("版本 %1.%2.%3")
+                              .arg(version.majorVersion())
+                              .arg(version.minorVersion())
+                              .arg(version.microVersion()));
+    titleLabel->setText(title);
 }
 
-void FrmAbout::StartSysInfo()
+void AboutDialog::startSystemInfo()
 {
-    if (sysinfo::StartSysInfo(system))
+    if (sysinfo::startSystemInfo(system))
         return;
     dialogs.message(this, QStringLiteral("無法取得系統資訊!"), QCoreApplication::applicationName(),
                     common::MessageIcon::None, common::MessageButtons::Ok);
@@ -128,7 +129,7 @@ void FrmAbout::StartSysInfo()
 
 // The etched separator: a grey line from (90, 2445) to (5654, 2445) twips with a white one, two pixels
 // wide, from (105, 2460), just below it.
-void FrmAbout::paintEvent(QPaintEvent *event)
+void AboutDialog::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     using common::twipsToPixels;

@@ -1,0 +1,195 @@
+// Layout and wiring of the main window. Places and sizes are in twips, 15 to the pixel at scale 1.
+#include "memory/mainwindow.h"
+
+#include "memory/aboutdialog.h"
+#include "memory/artwork.h"
+#include "memory/buildsettings.h"
+#include "memory/cellimage.h"
+#include "memory/palette.h"
+
+#include "common/clock.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+using common::ChineseBig5Charset;
+using common::designFont;
+using common::twipsRect;
+
+namespace memory {
+
+MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
+                       common::Dialogs &dialogs, SystemAccess &system, QWidget *parent)
+    : QMainWindow(parent), clock(clock), ending(ending), dialogs(dialogs), system(system),
+      rules(*this, random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(programTitle());
+    setWindowIcon(eyeIcon());
+    faceAt.fill(-1);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAccessibleName(QStringLiteral("牌桌"));
+    paintWindowColours(client);
+    setCentralWidget(client);
+    buildBoard(client);
+    buildMenu();
+    resize(common::twipsSize(6285, 5490) + QSize(0, menuBar()->sizeHint().height()));
+
+    rules.start();
+}
+
+// Dialogs that are still open when the window goes away go with it.
+MainWindow::~MainWindow()
+{
+    delete gameOverWindow.data();
+    delete aboutWindow.data();
+}
+
+void MainWindow::buildBoard(QWidget *client)
+{
+    const QFont counterFont = designFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset);
+    triesCaption = new QLabel(QStringLiteral("次數："), client);
+    triesCaption->setObjectName(QStringLiteral("Label1"));
+    triesCaption->setFont(counterFont);
+    triesCaption->move(twipsRect(2520, 240, 780, 240).topLeft());
+    triesCaption->adjustSize(); // sized to its text
+    triesLabel = new QLabel(QStringLiteral("0"), client);
+    triesLabel->setObjectName(QStringLiteral("Label2"));
+    triesLabel->setFont(counterFont);
+    triesLabel->setGeometry(twipsRect(3360, 240, 975, 240));
+    triesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (int k = 0; k < CardCount; ++k) {
+        const int column = k % ColumnCount;
+        const int row = k / ColumnCount;
+        cellFrames[k] = new CellImage(client);
+        cellFrames[k]->setObjectName(QStringLiteral("Image2(%1)").arg(k));
+        cellFrames[k]->setGeometry(twipsRect(480 + 1080 * column, 840 + 1080 * row, 975, 975));
+        cellFrames[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cellFrames[k]->setLineWidth(1);
+        cardFaces[k] = new CellImage(client);
+        cardFaces[k]->setObjectName(QStringLiteral("Image1(%1)").arg(k));
+        cardFaces[k]->setGeometry(twipsRect(720 + 1080 * column, 1080 + 1080 * row, 540, 540));
+        cardFaces[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        for (CellImage *image : {cellFrames[k], cardFaces[k]})
+            connect(image, &CellImage::clicked, this, [this, k] { cellClicked(k); });
+        nameCell(k);
+    }
+
+    for (int k = 0; k < FaceCount; ++k) {
+        faceHolders[k] = new QLabel(client);
+        faceHolders[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        faceHolders[k]->setGeometry(twipsRect(6600 + 480 * (k / 5), 600 + 480 * (k % 5), 480, 480));
+        faceHolders[k]->setAccessibleName(faceName(k));
+        faceHolders[k]->hide();
+    }
+}
+
+void MainWindow::buildMenu()
+{
+    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲(&G)"));
+    gameMenu->setObjectName(QStringLiteral("game"));
+    newGameAction = gameMenu->addAction(QStringLiteral("新遊戲(&N)"), this, [this] { rules.deal(); });
+    newGameAction->setObjectName(QStringLiteral("new"));
+    newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    exitAction = gameMenu->addAction(QStringLiteral("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
+    exitAction->setObjectName(QStringLiteral("exit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu->setObjectName(QStringLiteral("help"));
+    aboutAction = helpMenu->addAction(QStringLiteral("關於(&A)"), this, &MainWindow::showAbout);
+    aboutAction->setObjectName(QStringLiteral("about"));
+    aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+// Closing the main window leaves the dialogs open: the program ends when its last window closes.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closed = true;
+    event->accept();
+}
+
+void MainWindow::cellClicked(int position)
+{
+    if (closed || ending.isEnding())
+        return;
+    rules.clickCell(position);
+}
+
+void MainWindow::showAbout()
+{
+    if (aboutWindow)
+        return; // the open one stays as it is
+    aboutWindow = new AboutDialog(system, dialogs);
+    aboutWindow->setAttribute(Qt::WA_DeleteOnClose);
+    aboutWindow->show();
+}
+
+// A screen reader hears where a cell is and, once its card is face up, which face it shows.
+void MainWindow::nameCell(int position)
+{
+    const QString place =
+        QStringLiteral("第 %1 列第 %2 格，").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1);
+    const bool faceUp = faceAt[position] >= 0 && cardFaces[position]->isVisibleTo(this);
+    const QString name = place + (faceUp ? faceName(faceAt[position]) : QStringLiteral("蓋著"));
+    cellFrames[position]->setAccessibleName(name);
+    cardFaces[position]->setAccessibleName(name);
+}
+
+void MainWindow::showFace(int position, bool visible)
+{
+    cardFaces[position]->setVisible(visible);
+    nameCell(position);
+}
+
+void MainWindow::setFacePicture(int position, int face)
+{
+    // A holder gets its picture at the first deal that uses it: no face shows before a game starts.
+    QLabel *holder = faceHolders[face];
+    if (holder->pixmap().isNull())
+        holder->setPixmap(facePicture(face, devicePixelRatioF()));
+    cardFaces[position]->setPixmap(holder->pixmap());
+    faceAt[position] = face;
+    nameCell(position);
+}
+
+void MainWindow::showTries(const QString &text)
+{
+    triesLabel->setText(text);
+}
+
+void MainWindow::showCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+// A win while an earlier game-over dialog is still open brings that one forward with the new score.
+void MainWindow::openGameOver()
+{
+    if (!gameOverWindow) {
+        gameOverWindow = new GameOverDialog(smileyPhases);
+        gameOverWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    gameOverWindow->show();
+    gameOverWindow->raise();
+    setWindowTitle(QStringLiteral("遊戲過關"));
+    gameOverWindow->showScore(triesLabel->text());
+}
+
+bool MainWindow::pause(double seconds)
+{
+    const QPointer<MainWindow> self(this);
+    const common::WaitResult result = common::TimedWait(clock, ending).wait(seconds, this);
+    return self && result == common::WaitResult::Elapsed && !closed;
+}
+
+} // namespace memory
