@@ -6,10 +6,10 @@
 #include "box_pushing/controls.h"
 #include "box_pushing/dialogs.h"
 
+#include "box_pushing/keycodes.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
-#include "common/keycodes.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
@@ -364,20 +364,20 @@ void MainWindow::undoLastMove()
 void MainWindow::handleKey(int keyCode)
 {
     switch (keyCode) {
-    case common::vk::Backspace:
+    case virtualKey::Backspace:
         undoLastMove();
         break;
-    case common::vk::Numpad0 + 8:
+    case virtualKey::Numpad0 + 8:
         moveCart(Up);
         break;
-    case common::vk::Numpad0 + 2:
-    case common::vk::Numpad0 + 5:
+    case virtualKey::Numpad0 + 2:
+    case virtualKey::Numpad0 + 5:
         moveCart(Down);
         break;
-    case common::vk::Numpad0 + 4:
+    case virtualKey::Numpad0 + 4:
         moveCart(Left);
         break;
-    case common::vk::Numpad0 + 6:
+    case virtualKey::Numpad0 + 6:
         moveCart(Right);
         break;
     default:
@@ -390,7 +390,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress &&
         (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
         const QPointer<QObject> alive(watched);
-        handleKey(common::virtualKeyCode(*static_cast<QKeyEvent *>(event)));
+        handleKey(virtualKeyCode(*static_cast<QKeyEvent *>(event)));
         return !alive; // the key goes on to the button, unless the button went away meanwhile
     }
     return QMainWindow::eventFilter(watched, event);
