@@ -1,13 +1,13 @@
-// Layout of the rules and about dialogs, in twips at the window's 12 to the pixel. Their OK buttons
+// Layout of the rules and about dialogs, in the game's twips like the window. Their OK buttons
 // and close buttons close them; the menu command that opened one frees it.
 #include "box_pushing/dialogs.h"
 
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
+#include "box_pushing/layout.h"
 
 #include "common/fonts.h"
 #include "common/screenfit.h"
-#include "common/twips.h"
 #include "common/wrappedlabel.h"
 
 #include <QFrame>
@@ -20,13 +20,6 @@ using common::designFont;
 namespace kellisto {
 
 namespace {
-
-constexpr int Scale = 12;
-
-QRect place(int left, int top, int width, int height)
-{
-    return common::twipsRect(left, top, width, height, Scale);
-}
 
 const QColor Grey(192, 192, 192);
 

@@ -1,18 +1,17 @@
-// Layout and wiring of the main window. Places are given in twips at 12 to the pixel (120 dots per
-// inch), the scale at which a tile picture of 30 by 26 pixels fills a cell.
+// Layout and wiring of the main window, its places in the game's twips (see layout.h).
 #include "box_pushing/mainwindow.h"
 
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/dialogs.h"
-
 #include "box_pushing/keycodes.h"
+#include "box_pushing/layout.h"
+
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
-#include "common/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,18 +29,6 @@ using common::MessageIcon;
 namespace kellisto {
 
 namespace {
-
-constexpr int Scale = 12; // twips per pixel of this layout
-
-QRect place(int left, int top, int width, int height)
-{
-    return common::twipsRect(left, top, width, height, Scale);
-}
-
-int pixels(int twips)
-{
-    return common::twipsToPixels(twips, Scale);
-}
 
 // Each cell reaches to where the next one starts, so the 26.25-pixel rows tile without gaps.
 QRect cellPlace(int index)
@@ -122,7 +109,7 @@ MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFi
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(common::twipsSize(6792, 4272, Scale));
+    client->setFixedSize(placeSize(6792, 4272));
     setColors(client, QColor(0, 0, 192), QColor(255, 255, 255));
     setCentralWidget(client);
 
