@@ -51,7 +51,7 @@ struct CellImage {
     bool operator==(const CellImage &) const = default;
 };
 
-// Everything a level in play holds. The counters are 16-bit, as the step and goal labels show them.
+// Everything a level in play holds: the board, the cart, the counters the labels show and the moves made.
 struct State {
     std::array<qint16, Stride *(Rows + 1)> cells{}; // Cell codes, (column, row) at row * Stride + column
     qint16 cartX = 0;
@@ -64,8 +64,8 @@ struct State {
     qint16 stepCount = 0;
     // One record per move: its direction + 1, negative for a plain step and positive for a push.
     std::vector<qint16> history = std::vector<qint16>(HistorySize); // stepCount valid records
-    qint16 nextCell = 0;   // the code of the cell the cart moves onto, kept from the latest move
-    qint16 beyondCell = 0; // and of the cell behind it, where a pushed box goes
+    qint16 nextCell = 0;   // the code of the cell the latest move went onto, or an undo pulls a box from
+    qint16 beyondCell = 0; // the code of the cell behind that, where a pushed box goes
     qint16 undoEntry = 0;  // the record taken back last
     std::array<CellImage, CellCount> cellPictures{}; // what the cell images show, index row * 14 + column
 };
