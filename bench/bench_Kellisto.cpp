@@ -1,10 +1,10 @@
 // Benchmarks of the box-pushing puzzle's rules: reading each shipped level as a level change does
 // (the file read afresh, then the board built), a move with its undo, and a long level of 2,500 moves
 // taken back one by one, which runs the history past its first 2001 records.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "levelfile.h"
-#include "puzzle.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
 
 #include <QTest>
 
@@ -57,19 +57,19 @@ private slots:
     {
         const std::unique_ptr<LineSource> lines = shippedLevels().open();
         QVERIFY2(lines, "map.dat is not beside the programs");
-        QCOMPARE(level.LoadLevel(FirstLevel, *lines), LoadResult::Loaded);
+        QCOMPARE(level.loadLevel(FirstLevel, *lines), LoadResult::Loaded);
         const std::optional<Direction> step = freeStep(level);
         QVERIFY2(step, "the cart of level 1 has no free step");
         there = *step;
     }
 
-    void LoadLevel_data()
+    void loadLevel_data()
     {
         QTest::addColumn<int>("number");
         for (int number = FirstLevel; number <= LastLevel; ++number)
             QTest::newRow(qPrintable(QStringLiteral("level %1").arg(number))) << number;
     }
-    void LoadLevel()
+    void loadLevel()
     {
         QFETCH(int, number);
         const LevelFile file = shippedLevels();
@@ -79,10 +79,10 @@ private slots:
         {
             const std::unique_ptr<LineSource> lines = file.open();
             QVERIFY(lines);
-            result = puzzle.LoadLevel(qint16(number), *lines);
+            result = puzzle.loadLevel(qint16(number), *lines);
         }
         QCOMPARE(result, LoadResult::Loaded);
-        QCOMPARE(puzzle.state().Level, number);
+        QCOMPARE(puzzle.state().level, number);
     }
 
     void moveAndUndo()
@@ -91,9 +91,9 @@ private slots:
         QBENCHMARK
         {
             puzzle.move(there);
-            puzzle.UndoLastMove();
+            puzzle.undoLastMove();
         }
-        QCOMPARE(puzzle.state().StepCount, 0);
+        QCOMPARE(puzzle.state().stepCount, 0);
     }
 
     void longLevelTakenBack()
@@ -105,11 +105,11 @@ private slots:
             for (int move = 0; move < Moves; ++move)
                 puzzle.move(move % 2 ? opposite(there) : there);
             for (int undo = 0; undo < Moves; ++undo)
-                puzzle.UndoLastMove();
+                puzzle.undoLastMove();
         }
-        QCOMPARE(puzzle.state().StepCount, 0);
-        QCOMPARE(puzzle.state().CartX, level.state().CartX);
-        QCOMPARE(puzzle.state().CartY, level.state().CartY);
+        QCOMPARE(puzzle.state().stepCount, 0);
+        QCOMPARE(puzzle.state().cartX, level.state().cartX);
+        QCOMPARE(puzzle.state().cartY, level.state().cartY);
     }
 
 private:

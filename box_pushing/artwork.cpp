@@ -1,6 +1,6 @@
 // Procedural artwork. Every tile is laid out on its own 30 by 26 grid and scaled to the cell, so tiles
 // of 26 or 27 pixels tall still meet their neighbours seamlessly.
-#include "artwork.h"
+#include "box_pushing/artwork.h"
 
 #include "common/fonts.h"
 

@@ -2,7 +2,7 @@
 // the nine tiles, the arrow and word buttons, and the window icon.
 #pragma once
 
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include <QIcon>
 #include <QPixmap>

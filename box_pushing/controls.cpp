@@ -1,7 +1,7 @@
 // Painting and clicks of the window's own controls.
-#include "controls.h"
+#include "box_pushing/controls.h"
 
-#include "artwork.h"
+#include "box_pushing/artwork.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

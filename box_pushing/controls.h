@@ -2,7 +2,7 @@
 // graphical button with a picture and a pressed picture, and the drawn shapes and line.
 #pragma once
 
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -68,7 +68,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A filled circle (`Shape2`) or an open rectangle (`Shape1`); clicks pass through to what lies below.
+// A filled circle (the arrow pad) or an open rectangle (the board's frame); clicks pass through to what
+// lies below.
 class Shape : public QWidget {
     Q_OBJECT
 

@@ -1,13 +1,13 @@
-// Layout of the rules and about dialogs, in twips at the window's 12 to the pixel. Their OK buttons
+// Layout of the rules and about dialogs, in the game's twips like the window. Their OK buttons
 // and close buttons close them; the menu command that opened one frees it.
-#include "dialogs.h"
+#include "box_pushing/dialogs.h"
 
-#include "artwork.h"
-#include "controls.h"
+#include "box_pushing/artwork.h"
+#include "box_pushing/controls.h"
+#include "box_pushing/layout.h"
 
 #include "common/fonts.h"
 #include "common/screenfit.h"
-#include "common/twips.h"
 #include "common/wrappedlabel.h"
 
 #include <QFrame>
@@ -20,13 +20,6 @@ using common::designFont;
 namespace kellisto {
 
 namespace {
-
-constexpr int Scale = 12;
-
-QRect place(int left, int top, int width, int height)
-{
-    return common::twipsRect(left, top, width, height, Scale);
-}
 
 const QColor Grey(192, 192, 192);
 
@@ -74,7 +67,7 @@ QPushButton *makeOk(QDialog *dialog, const QString &caption, const QRect &where)
 
 } // namespace
 
-Rule::Rule(QWidget *parent) : QDialog(parent)
+RulesDialog::RulesDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("Rule"), QStringLiteral("規則與操作說明"), place(1500, 1728, 5412, 4800),
                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -102,7 +95,7 @@ Rule::Rule(QWidget *parent) : QDialog(parent)
     makeOk(this, QStringLiteral("Ok"), place(3960, 4320, 1035, 360))->setFont(system);
 }
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Kellisto"),
                 place(2112, 3276, 4848, 2376),

@@ -5,18 +5,18 @@
 
 namespace kellisto {
 
-class Rule : public QDialog {
+class RulesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Rule(QWidget *parent);
+    explicit RulesDialog(QWidget *parent);
 };
 
-class AboutBox : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutBox(QWidget *parent);
+    explicit AboutDialog(QWidget *parent);
 };
 
 } // namespace kellisto

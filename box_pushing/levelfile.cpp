@@ -1,5 +1,5 @@
 // Finding `map.dat` and streaming its lines with bounded memory, whatever the file holds.
-#include "levelfile.h"
+#include "box_pushing/levelfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

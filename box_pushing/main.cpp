@@ -1,5 +1,5 @@
 // The box-pushing puzzle: push every box onto a goal, nine levels from map.dat.
-#include "form1.h"
+#include "box_pushing/mainwindow.h"
 
 #include "common/dialogs.h"
 #include "common/ending.h"
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     common::installFontSubstitutes();
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
-    kellisto::Form1 window(ending, dialogs, kellisto::LevelFile::standard());
+    kellisto::MainWindow window(ending, dialogs, kellisto::LevelFile::standard());
     if (ending.isEnding())
         return 0;
     window.show();

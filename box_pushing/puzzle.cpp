@@ -1,5 +1,5 @@
 // Loading a level, the move and push rules, the move history and taking moves back.
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include "common/numbertext.h"
 
@@ -15,9 +15,9 @@ struct Offset {
     qint16 dy;
 };
 
-constexpr Offset offsetOf(qint16 movedir)
+constexpr Offset offsetOf(qint16 direction)
 {
-    switch (movedir) {
+    switch (direction) {
     case Up:
         return {0, -1};
     case Down:
@@ -54,15 +54,15 @@ Picture ownPicture(qint16 code)
 
 qint16 Puzzle::cell(int column, int row) const
 {
-    if (column < 0 || column > fields.LastColumn || row < 0 || row > fields.LastRow)
+    if (column < 0 || column > current.lastColumn || row < 0 || row > current.lastRow)
         return Wall;
-    return fields.Board[row * Stride + column];
+    return current.cells[row * Stride + column];
 }
 
 void Puzzle::setCell(int column, int row, qint16 code)
 {
     Q_ASSERT(column >= 0 && column < Columns && row >= 0 && row < Rows);
-    fields.Board[row * Stride + column] = code;
+    current.cells[row * Stride + column] = code;
 }
 
 void Puzzle::draw(int column, int row, Picture picture, Outcome &outcome)
@@ -70,11 +70,11 @@ void Puzzle::draw(int column, int row, Picture picture, Outcome &outcome)
     Q_ASSERT(column >= 0 && column < Columns && row >= 0 && row < Rows);
     const int index = row * Columns + column;
     // An image that gets a picture is shown; an Outside cell the cart leaves goes back to nothing.
-    fields.Image1[index] = {picture, picture != NoPicture};
+    current.cellPictures[index] = {picture, picture != NoPicture};
     outcome.changedCells.append(index);
 }
 
-LoadResult Puzzle::LoadLevel(qint16 level, LineSource &lines)
+LoadResult Puzzle::loadLevel(qint16 level, LineSource &lines)
 {
     // One line is held at a time, and reading stops as soon as the level's rows have ended.
     QString line;
@@ -84,31 +84,31 @@ LoadResult Puzzle::LoadLevel(qint16 level, LineSource &lines)
     // A header with nothing after it is no level at all; the line after the header is free text.
     if (!found || !lines.readLine(line)) {
         if (!levelOnBoard)
-            fields.Level = level;
+            current.level = level;
         return LoadResult::Missing;
     }
 
-    fields.GoalCount = 0;
-    fields.CoveredCount = 0;
-    fields.StepCount = 0;
+    current.goalCount = 0;
+    current.coveredCount = 0;
+    current.stepCount = 0;
     for (int row = 0; row < Rows && lines.readLine(line) && line.size() >= 2; ++row)
         readRow(row, line);
     // There is no eleventh row of cells: further row lines are left unread.
-    fields.Level = level;
+    current.level = level;
     levelOnBoard = true;
     return LoadResult::Loaded;
 }
 
-LoadResult Puzzle::LoadLevel(qint16 level, const QStringList &lines)
+LoadResult Puzzle::loadLevel(qint16 level, const QStringList &lines)
 {
     ListLines source(lines);
-    return LoadLevel(level, source);
+    return loadLevel(level, source);
 }
 
 void Puzzle::readRow(int row, QStringView line)
 {
     for (int column = 0; column < Columns; ++column) {
-        CellImage &image = fields.Image1[row * Columns + column];
+        CellImage &image = current.cellPictures[row * Columns + column];
         image.shown = true;
         const QChar character = column < line.size() ? line[column] : QChar();
         switch (character.unicode()) {
@@ -123,7 +123,7 @@ void Puzzle::readRow(int row, QStringView line)
         case u'2':
             setCell(column, row, Goal);
             image.picture = GoalTile;
-            ++fields.GoalCount;
+            ++current.goalCount;
             break;
         case u'3':
             setCell(column, row, Box);
@@ -132,8 +132,8 @@ void Puzzle::readRow(int row, QStringView line)
         case u'4':
             setCell(column, row, Floor);
             image.picture = CartUp;
-            fields.CartX = qint16(column);
-            fields.CartY = qint16(row);
+            current.cartX = qint16(column);
+            current.cartY = qint16(row);
             break;
         case u'5':
             setCell(column, row, Wall);
@@ -142,8 +142,8 @@ void Puzzle::readRow(int row, QStringView line)
         case u'6':
             setCell(column, row, BoxOnGoal);
             image.picture = BoxOnGoalTile;
-            ++fields.GoalCount;
-            ++fields.CoveredCount;
+            ++current.goalCount;
+            ++current.coveredCount;
             break;
         default: // any other character, or none, keeps the cell as it was
             break;
@@ -151,118 +151,118 @@ void Puzzle::readRow(int row, QStringView line)
     }
 }
 
-Outcome Puzzle::move(Direction movedir)
+Outcome Puzzle::move(Direction direction)
 {
-    const Offset step = offsetOf(movedir);
+    const Offset step = offsetOf(direction);
     // Cells past the grid's edge read as walls, which also gives the cell two steps away its edge rule.
-    fields.NextCell = cell(fields.CartX + step.dx, fields.CartY + step.dy);
-    fields.BeyondCell = cell(fields.CartX + 2 * step.dx, fields.CartY + 2 * step.dy);
-    return motion(step.dx, step.dy, movedir);
+    current.nextCell = cell(current.cartX + step.dx, current.cartY + step.dy);
+    current.beyondCell = cell(current.cartX + 2 * step.dx, current.cartY + 2 * step.dy);
+    return moveBy(step.dx, step.dy, direction);
 }
 
-Outcome Puzzle::motion(qint16 dx, qint16 dy, qint16 movedir)
+Outcome Puzzle::moveBy(qint16 dx, qint16 dy, qint16 direction)
 {
     Outcome outcome;
-    if (fields.NextCell == Wall)
+    if (current.nextCell == Wall)
         return outcome;
-    if (isBox(fields.NextCell) && (isBox(fields.BeyondCell) || fields.BeyondCell == Wall))
+    if (isBox(current.nextCell) && (isBox(current.beyondCell) || current.beyondCell == Wall))
         return outcome;
-    if (fields.StepCount == MostSteps) // one more move could be neither counted nor taken back
+    if (current.stepCount == MostSteps) // one more move could be neither counted nor taken back
         return outcome;
 
-    const int x = fields.CartX;
-    const int y = fields.CartY;
+    const int x = current.cartX;
+    const int y = current.cartY;
     draw(x, y, ownPicture(cell(x, y)), outcome);
-    draw(x + dx, y + dy, Picture(movedir), outcome);
+    draw(x + dx, y + dy, Picture(direction), outcome);
     qint16 push = -1;
-    if (isBox(fields.NextCell)) {
+    if (isBox(current.nextCell)) {
         const int boxX = x + 2 * dx;
         const int boxY = y + 2 * dy;
-        if (fields.BeyondCell == Goal) {
+        if (current.beyondCell == Goal) {
             draw(boxX, boxY, BoxOnGoalTile, outcome);
             setCell(boxX, boxY, BoxOnGoal);
-            ++fields.CoveredCount;
+            ++current.coveredCount;
             outcome.goalLabelSet = true;
         } else {
             draw(boxX, boxY, BoxTile, outcome);
             setCell(boxX, boxY, Box);
         }
-        if (fields.NextCell == BoxOnGoal) {
+        if (current.nextCell == BoxOnGoal) {
             setCell(x + dx, y + dy, Goal);
-            --fields.CoveredCount;
+            --current.coveredCount;
             outcome.goalLabelSet = true;
         } else {
             setCell(x + dx, y + dy, Floor);
         }
         push = 1;
     }
-    fields.CartX = qint16(x + dx);
-    fields.CartY = qint16(y + dy);
-    record(qint16(push * (movedir + 1)), push > 0 && fields.BeyondCell == Outside);
+    current.cartX = qint16(x + dx);
+    current.cartY = qint16(y + dy);
+    record(qint16(push * (direction + 1)), push > 0 && current.beyondCell == Outside);
     outcome.kind = push > 0 ? MoveKind::Pushed : MoveKind::Stepped;
     return outcome;
 }
 
 void Puzzle::record(qint16 entry, bool ontoOutside)
 {
-    const auto position = std::size_t(fields.StepCount);
-    if (position == fields.History.size())
-        fields.History.push_back(entry);
+    const auto position = std::size_t(current.stepCount);
+    if (position == current.history.size())
+        current.history.push_back(entry);
     else
-        fields.History[position] = entry;
+        current.history[position] = entry;
     if (position >= pushedOntoOutside.size())
-        pushedOntoOutside.resize(fields.History.size());
+        pushedOntoOutside.resize(current.history.size());
     pushedOntoOutside[position] = ontoOutside;
-    ++fields.StepCount;
+    ++current.stepCount;
 }
 
-Outcome Puzzle::UndoLastMove()
+Outcome Puzzle::undoLastMove()
 {
-    if (fields.StepCount == 0)
+    if (current.stepCount == 0)
         return {};
-    --fields.StepCount;
-    fields.UndoEntry = fields.History[std::size_t(fields.StepCount)];
-    const auto movedir = qint16(std::abs(fields.UndoEntry) - 1);
-    Q_ASSERT(movedir >= Up && movedir <= Right); // every record comes from motion()
-    const Offset step = offsetOf(movedir);
-    return back_track(step.dx, step.dy, movedir);
+    --current.stepCount;
+    current.undoEntry = current.history[std::size_t(current.stepCount)];
+    const auto direction = qint16(std::abs(current.undoEntry) - 1);
+    Q_ASSERT(direction >= Up && direction <= Right); // every record comes from moveBy()
+    const Offset step = offsetOf(direction);
+    return takeBack(step.dx, step.dy, direction);
 }
 
-Outcome Puzzle::back_track(qint16 dx, qint16 dy, qint16 movedir)
+Outcome Puzzle::takeBack(qint16 dx, qint16 dy, qint16 direction)
 {
     Outcome outcome;
     outcome.kind = MoveKind::Stepped;
-    const int x = fields.CartX;
-    const int y = fields.CartY;
+    const int x = current.cartX;
+    const int y = current.cartY;
     const bool onGoal = cell(x, y) == Goal;
     draw(x, y, ownPicture(cell(x, y)), outcome);
-    draw(x - dx, y - dy, Picture(movedir), outcome);
-    fields.NextCell = cell(x + dx, y + dy);
-    if (fields.UndoEntry > 0 && isBox(fields.NextCell)) {
+    draw(x - dx, y - dy, Picture(direction), outcome);
+    current.nextCell = cell(x + dx, y + dy);
+    if (current.undoEntry > 0 && isBox(current.nextCell)) {
         if (onGoal) {
             draw(x, y, BoxOnGoalTile, outcome);
             setCell(x, y, BoxOnGoal);
-            ++fields.CoveredCount;
+            ++current.coveredCount;
         } else {
             draw(x, y, BoxTile, outcome);
             setCell(x, y, Box);
         }
-        if (fields.NextCell == Box && pushedOntoOutside[std::size_t(fields.StepCount)]) {
+        if (current.nextCell == Box && pushedOntoOutside[std::size_t(current.stepCount)]) {
             draw(x + dx, y + dy, NoPicture, outcome); // a level open to the outside gets its gap back
             setCell(x + dx, y + dy, Outside);
-        } else if (fields.NextCell == Box) {
+        } else if (current.nextCell == Box) {
             draw(x + dx, y + dy, FloorTile, outcome);
             setCell(x + dx, y + dy, Floor);
         } else {
             draw(x + dx, y + dy, GoalTile, outcome);
             setCell(x + dx, y + dy, Goal);
-            --fields.CoveredCount;
+            --current.coveredCount;
         }
-        outcome.goalLabelSet = onGoal || fields.NextCell == BoxOnGoal;
+        outcome.goalLabelSet = onGoal || current.nextCell == BoxOnGoal;
         outcome.kind = MoveKind::Pushed;
     }
-    fields.CartX = qint16(x - dx);
-    fields.CartY = qint16(y - dy);
+    current.cartX = qint16(x - dx);
+    current.cartY = qint16(y - dy);
     return outcome;
 }
 

@@ -3,7 +3,7 @@
 // the window turns a button, key or click into one call and redraws the cells the call reports.
 #pragma once
 
-#include "levelfile.h"
+#include "box_pushing/levelfile.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,10 +17,11 @@ namespace kellisto {
 // The code held by each board cell.
 enum Cell : qint16 { Outside = 0, Floor = 1, Goal = 2, Box = 3, BoxOnGoal = 4, Wall = 5 };
 
-// Which way a move goes (`movedir`); the cart picture drawn after the move has the same number.
+// Which way a move goes; the cart picture drawn after the move has the same number.
 enum Direction : qint16 { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-// The nine tile pictures `Image3(0)` to `Image3(8)`; a cell's own picture is its code + 3.
+// The nine tile pictures, in the order of the window's hidden images "Image3(0)" to "Image3(8)"; a
+// cell's own picture is its code + 3.
 enum Picture : qint8 {
     NoPicture = -1,
     CartUp = 0,
@@ -50,22 +51,23 @@ struct CellImage {
     bool operator==(const CellImage &) const = default;
 };
 
-// The puzzle's fields, named as the design names them.
+// Everything a level in play holds: the board, the cart, the counters the labels show and the moves made.
 struct State {
-    std::array<qint16, Stride *(Rows + 1)> Board{}; // (column, row) at row * Stride + column
-    qint16 CartX = 0;
-    qint16 CartY = 0;
-    qint16 Level = 0;
-    qint16 LastColumn = Columns - 1;
-    qint16 LastRow = Rows - 1;
-    qint16 GoalCount = 0;
-    qint16 CoveredCount = 0;
-    qint16 StepCount = 0;
-    std::vector<qint16> History = std::vector<qint16>(HistorySize); // StepCount valid records
-    qint16 NextCell = 0;
-    qint16 BeyondCell = 0;
-    qint16 UndoEntry = 0;
-    std::array<CellImage, CellCount> Image1{}; // what the cell images show, index row * 14 + column
+    std::array<qint16, Stride *(Rows + 1)> cells{}; // Cell codes, (column, row) at row * Stride + column
+    qint16 cartX = 0;
+    qint16 cartY = 0;
+    qint16 level = 0;
+    qint16 lastColumn = Columns - 1; // the last cell of the visible grid, past which all reads as wall
+    qint16 lastRow = Rows - 1;
+    qint16 goalCount = 0;
+    qint16 coveredCount = 0; // boxes on goals
+    qint16 stepCount = 0;
+    // One record per move: its direction + 1, negative for a plain step and positive for a push.
+    std::vector<qint16> history = std::vector<qint16>(HistorySize); // stepCount valid records
+    qint16 nextCell = 0;   // the code of the cell the latest move went onto, or an undo pulls a box from
+    qint16 beyondCell = 0; // the code of the cell behind that, where a pushed box goes
+    qint16 undoEntry = 0;  // the record taken back last
+    std::array<CellImage, CellCount> cellPictures{}; // what the cell images show, index row * 14 + column
 };
 
 enum class LoadResult {
@@ -90,33 +92,33 @@ public:
     // Reads level `level` from the lines of the level file, reading no further than its last row. A
     // level that is missing leaves everything as it was; the level number then stays that of the board
     // on show.
-    LoadResult LoadLevel(qint16 level, LineSource &lines);
-    LoadResult LoadLevel(qint16 level, const QStringList &lines);
+    LoadResult loadLevel(qint16 level, LineSource &lines);
+    LoadResult loadLevel(qint16 level, const QStringList &lines);
 
     // One direction command: moves the cart, pushing a box that has room behind it.
-    Outcome move(Direction movedir);
+    Outcome move(Direction direction);
     // Takes back the latest move of the level, pulling back a box it pushed.
-    Outcome UndoLastMove();
+    Outcome undoLastMove();
 
     // False until a level has been read: a board that was never loaded has nothing to play.
     bool hasLevel() const { return levelOnBoard; }
-    bool allGoalsCovered() const { return fields.CoveredCount == fields.GoalCount; }
+    bool allGoalsCovered() const { return current.coveredCount == current.goalCount; }
     // After the congratulation the covered count starts again from 0 (the label keeps its text).
-    void clearCoveredCount() { fields.CoveredCount = 0; }
+    void clearCoveredCount() { current.coveredCount = 0; }
 
     // The code of a cell; every cell off the visible grid reads as a wall.
     qint16 cell(int column, int row) const;
-    const State &state() const { return fields; }
+    const State &state() const { return current; }
 
 private:
     void readRow(int row, QStringView line);
-    Outcome motion(qint16 dx, qint16 dy, qint16 movedir);
-    Outcome back_track(qint16 dx, qint16 dy, qint16 movedir);
+    Outcome moveBy(qint16 dx, qint16 dy, qint16 direction);
+    Outcome takeBack(qint16 dx, qint16 dy, qint16 direction);
     void setCell(int column, int row, qint16 code);
     void draw(int column, int row, Picture picture, Outcome &outcome);
     void record(qint16 entry, bool ontoOutside);
 
-    State fields;
+    State current;
     // For each record: the push moved the box onto an Outside cell, which only a level with a gap in
     // its walls allows. Taking it back must leave that cell Outside, not floor.
     std::vector<bool> pushedOntoOutside;

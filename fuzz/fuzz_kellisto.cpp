@@ -3,9 +3,9 @@
 // are commands: moves, undos, taking every move back, and reloading the level. After every command the
 // counters must agree with the board, the cart must stand on the board, and taking back every move
 // must give the loaded level back exactly.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include <algorithm>
 
@@ -19,8 +19,8 @@ struct Snapshot {
     {
         const State &a = state;
         const State &b = other.state;
-        return a.Board == b.Board && a.CartX == b.CartX && a.CartY == b.CartY && a.GoalCount == b.GoalCount &&
-               a.CoveredCount == b.CoveredCount && a.StepCount == b.StepCount;
+        return a.cells == b.cells && a.cartX == b.cartX && a.cartY == b.cartY && a.goalCount == b.goalCount &&
+               a.coveredCount == b.coveredCount && a.stepCount == b.stepCount;
     }
 };
 
@@ -49,15 +49,15 @@ QStringList levelFrom(fuzz::Input &input)
 void checkCounters(const Puzzle &puzzle, int boxes)
 {
     const State &state = puzzle.state();
-    FUZZ_CHECK(state.CoveredCount == cellsOf(puzzle, BoxOnGoal));
-    FUZZ_CHECK(state.GoalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal)); // goals never move
+    FUZZ_CHECK(state.coveredCount == cellsOf(puzzle, BoxOnGoal));
+    FUZZ_CHECK(state.goalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal)); // goals never move
     FUZZ_CHECK(cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal) == boxes); // boxes are neither made nor lost
-    FUZZ_CHECK(state.CartX >= 0 && state.CartX < Columns && state.CartY >= 0 && state.CartY < Rows);
-    FUZZ_CHECK(state.StepCount >= 0 && size_t(state.StepCount) <= state.History.size());
+    FUZZ_CHECK(state.cartX >= 0 && state.cartX < Columns && state.cartY >= 0 && state.cartY < Rows);
+    FUZZ_CHECK(state.stepCount >= 0 && size_t(state.stepCount) <= state.history.size());
     for (int column = 0; column < Stride; ++column)
-        FUZZ_CHECK(state.Board[Rows * Stride + column] == Outside);
+        FUZZ_CHECK(state.cells[Rows * Stride + column] == Outside);
     for (int row = 0; row < Rows; ++row)
-        FUZZ_CHECK(state.Board[row * Stride + Columns] == Outside);
+        FUZZ_CHECK(state.cells[row * Stride + Columns] == Outside);
 }
 
 } // namespace
@@ -67,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::Input input(data, size);
     const QStringList level = levelFrom(input);
     Puzzle puzzle;
-    if (puzzle.LoadLevel(1, level) != LoadResult::Loaded)
+    if (puzzle.loadLevel(1, level) != LoadResult::Loaded)
         std::abort();
     const Snapshot loaded{puzzle.state()};
     const QString rows = level.mid(2).join(QString());
     const bool complete = !rows.contains(u'x') && rows.contains(u'4');
     const int boxes = cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal);
-    FUZZ_CHECK(puzzle.state().GoalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal));
+    FUZZ_CHECK(puzzle.state().goalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal));
 
     while (!input.empty()) {
         const uint8_t command = input.byte();
@@ -84,38 +84,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 3: { // a run of moves in one direction, as a held key gives
             const int times = 1 + command / 8 % 8;
             for (int step = 0; step < times; ++step) {
-                const qint16 before = puzzle.state().StepCount;
+                const qint16 before = puzzle.state().stepCount;
                 const Outcome outcome = puzzle.move(Direction(command % 4));
-                FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (puzzle.state().StepCount == before));
+                FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (puzzle.state().stepCount == before));
             }
             break;
         }
         case 4:
         case 5: {
-            const qint16 before = puzzle.state().StepCount;
-            const Outcome outcome = puzzle.UndoLastMove();
-            FUZZ_CHECK(puzzle.state().StepCount == std::max(0, before - 1));
+            const qint16 before = puzzle.state().stepCount;
+            const Outcome outcome = puzzle.undoLastMove();
+            FUZZ_CHECK(puzzle.state().stepCount == std::max(0, before - 1));
             FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (before == 0));
             break;
         }
         case 6:
-            while (puzzle.state().StepCount > 0)
-                puzzle.UndoLastMove();
+            while (puzzle.state().stepCount > 0)
+                puzzle.undoLastMove();
             FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
             break;
         default:
             // Cells given by unknown characters, and the cart of a level without one, keep what play
             // made of them, so only a complete level is read again; it must come back as it was loaded.
             if (complete) {
-                FUZZ_CHECK(puzzle.LoadLevel(1, level) == LoadResult::Loaded);
+                FUZZ_CHECK(puzzle.loadLevel(1, level) == LoadResult::Loaded);
                 FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
             }
             break;
         }
         checkCounters(puzzle, boxes);
     }
-    while (puzzle.state().StepCount > 0)
-        puzzle.UndoLastMove();
+    while (puzzle.state().stepCount > 0)
+        puzzle.undoLastMove();
     FUZZ_CHECK(Snapshot{puzzle.state()} == loaded);
     return 0;
 }

@@ -2,10 +2,10 @@
 // is loaded first), the rest is the whole of `map.dat`, streamed through the reader the game uses.
 // After every load the board must agree with its counters, nothing may lie outside the board, and the
 // result must be the one a plain reading of the whole file into lines gives.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "levelfile.h"
-#include "puzzle.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
 
 #include <QBuffer>
 
@@ -19,7 +19,7 @@ LoadResult load(Puzzle &puzzle, qint16 level, const QByteArray &file)
     device->setData(file);
     device->open(QIODevice::ReadOnly);
     StreamLines lines(std::move(device));
-    return puzzle.LoadLevel(level, lines);
+    return puzzle.loadLevel(level, lines);
 }
 
 int cellsOf(const Puzzle &puzzle, std::initializer_list<qint16> codes)
@@ -54,24 +54,24 @@ QStringList wholeLines(QByteArray bytes)
 
 bool sameLevel(const State &a, const State &b)
 {
-    return a.Board == b.Board && a.Image1 == b.Image1 && a.CartX == b.CartX && a.CartY == b.CartY &&
-           a.Level == b.Level && a.GoalCount == b.GoalCount && a.CoveredCount == b.CoveredCount &&
-           a.StepCount == b.StepCount;
+    return a.cells == b.cells && a.cellPictures == b.cellPictures && a.cartX == b.cartX &&
+           a.cartY == b.cartY && a.level == b.level && a.goalCount == b.goalCount &&
+           a.coveredCount == b.coveredCount && a.stepCount == b.stepCount;
 }
 
 void checkBoard(const Puzzle &puzzle, bool fresh)
 {
     const State &state = puzzle.state();
     for (int column = 0; column < Stride; ++column) // the spare row and column are never written
-        FUZZ_CHECK(state.Board[Rows * Stride + column] == Outside);
+        FUZZ_CHECK(state.cells[Rows * Stride + column] == Outside);
     for (int row = 0; row < Rows; ++row)
-        FUZZ_CHECK(state.Board[row * Stride + Columns] == Outside);
-    FUZZ_CHECK(state.CartX >= 0 && state.CartX < Columns && state.CartY >= 0 && state.CartY < Rows);
-    FUZZ_CHECK(state.StepCount == 0);
+        FUZZ_CHECK(state.cells[row * Stride + Columns] == Outside);
+    FUZZ_CHECK(state.cartX >= 0 && state.cartX < Columns && state.cartY >= 0 && state.cartY < Rows);
+    FUZZ_CHECK(state.stepCount == 0);
     for (int index = 0; index < CellCount; ++index) {
-        const qint16 code = state.Board[index / Columns * Stride + index % Columns];
+        const qint16 code = state.cells[index / Columns * Stride + index % Columns];
         FUZZ_CHECK(code >= Outside && code <= Wall);
-        const CellImage image = state.Image1[index];
+        const CellImage image = state.cellPictures[index];
         if (image.picture >= CartUp && image.picture <= CartRight) {
             FUZZ_CHECK(image.shown && code == Floor); // a cart stands on the floor it was read from
         } else if (image.picture != NoPicture) {
@@ -81,11 +81,11 @@ void checkBoard(const Puzzle &puzzle, bool fresh)
         }
     }
     if (fresh) { // on a board that held nothing before, every goal came from this level
-        FUZZ_CHECK(state.GoalCount == cellsOf(puzzle, {Goal, BoxOnGoal}));
-        FUZZ_CHECK(state.CoveredCount == cellsOf(puzzle, {BoxOnGoal}));
+        FUZZ_CHECK(state.goalCount == cellsOf(puzzle, {Goal, BoxOnGoal}));
+        FUZZ_CHECK(state.coveredCount == cellsOf(puzzle, {BoxOnGoal}));
     } else {
-        FUZZ_CHECK(state.GoalCount <= cellsOf(puzzle, {Goal, BoxOnGoal}));
-        FUZZ_CHECK(state.CoveredCount <= cellsOf(puzzle, {BoxOnGoal}));
+        FUZZ_CHECK(state.goalCount <= cellsOf(puzzle, {Goal, BoxOnGoal}));
+        FUZZ_CHECK(state.coveredCount <= cellsOf(puzzle, {BoxOnGoal}));
     }
 }
 
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (twice) {
         const auto first = qint16((choice >> 4) % 10);
         const LoadResult result = load(puzzle, first, file);
-        FUZZ_CHECK(reference.LoadLevel(first, lines) == result);
+        FUZZ_CHECK(reference.loadLevel(first, lines) == result);
         FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
         if (result == LoadResult::Loaded) {
             checkBoard(puzzle, true);
@@ -115,14 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const State before = puzzle.state();
     const LoadResult result = load(puzzle, wanted, file);
-    FUZZ_CHECK(reference.LoadLevel(wanted, lines) == result);
+    FUZZ_CHECK(reference.loadLevel(wanted, lines) == result);
     FUZZ_CHECK(sameLevel(puzzle.state(), reference.state()));
     if (result == LoadResult::Loaded) {
-        FUZZ_CHECK(puzzle.hasLevel() && puzzle.state().Level == wanted);
+        FUZZ_CHECK(puzzle.hasLevel() && puzzle.state().level == wanted);
         checkBoard(puzzle, fresh);
     } else { // a missing level changes nothing
-        FUZZ_CHECK(puzzle.state().Board == before.Board && puzzle.state().Image1 == before.Image1);
-        FUZZ_CHECK(puzzle.state().GoalCount == before.GoalCount);
+        FUZZ_CHECK(puzzle.state().cells == before.cells &&
+                   puzzle.state().cellPictures == before.cellPictures);
+        FUZZ_CHECK(puzzle.state().goalCount == before.goalCount);
     }
     return 0;
 }

@@ -2,8 +2,8 @@
 // load from it, with a good file in the place tried next, ends with the expected result and board.
 #pragma once
 
-#include "levelfile.h"
-#include "puzzle.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
 
 #include <QFile>
 #include <QStringList>
@@ -51,7 +51,7 @@ inline void checkLoadBesideBackup(const Maker &make, LoadResult result, const QS
     const std::unique_ptr<LineSource> lines = LevelFile({hostile, backup}).open();
     QVERIFY(lines);
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, *lines), result);
+    QCOMPARE(puzzle.loadLevel(1, *lines), result);
     QStringList board;
     for (int row = 0; row < int(rows.size()); ++row) {
         QString line;
@@ -60,7 +60,7 @@ inline void checkLoadBesideBackup(const Maker &make, LoadResult result, const QS
         board << line;
     }
     QCOMPARE(board, rows);
-    QCOMPARE(puzzle.state().GoalCount, qint16(rows.join(QString()).count(u'2')));
+    QCOMPARE(puzzle.state().goalCount, qint16(rows.join(QString()).count(u'2')));
 }
 
 } // namespace kellisto::testing

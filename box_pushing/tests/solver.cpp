@@ -1,7 +1,7 @@
 // Breadth-first search over pushes. A position is the sorted box cells plus the smallest cell the cart
 // can reach, so walks between pushes cost nothing; boxes never go to cells from which no goal can be
 // reached by pushing.
-#include "solver.h"
+#include "box_pushing/tests/solver.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 // so the first solution found has the fewest pushes. Returns the pushes as cart moves, ready to play.
 #pragma once
 
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include <QList>
 #include <QStringList>

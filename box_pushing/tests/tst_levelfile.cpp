@@ -2,7 +2,7 @@
 // (empty, garbage, huge lines and files, long headers, too many rows, every kind of line end, a
 // byte-order mark, NUL bytes) or is a folder; tst_levelfile_posix.cpp adds the special files of POSIX
 // systems. Every load must end promptly with the level, a missing level, or the next place tried.
-#include "hostilefile.h"
+#include "box_pushing/tests/hostilefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The level file against the files only a POSIX system can make: a pipe, which would hold a plain
 // open until a writer came, and a link to an endless device. Both are no level file, so the load
 // must go on at once to the next place.
-#include "hostilefile.h"
+#include "box_pushing/tests/hostilefile.h"
 
 #include <QFile>
 #include <QTest>

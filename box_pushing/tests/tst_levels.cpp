@@ -2,9 +2,9 @@
 // many boxes as goals and walls around everything the cart can reach; each is solved by a
 // breadth-first solver, whose moves, played through the rules, cover the last goal with the last move;
 // and each level takes the solver a longer search than the one before.
-#include "levelfile.h"
-#include "puzzle.h"
-#include "solver.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
+#include "box_pushing/tests/solver.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -128,7 +128,7 @@ void TestLevels::shippedLevelIsSoundAndSolvable()
     searched[number] = solution.positions;
 
     Puzzle puzzle; // the solver's moves through the rules themselves
-    QCOMPARE(puzzle.LoadLevel(qint16(number), lines), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(qint16(number), lines), LoadResult::Loaded);
     int pushes = 0;
     for (qsizetype move = 0; move < solution.moves.size(); ++move) {
         QVERIFY(!puzzle.allGoalsCovered());
@@ -138,7 +138,7 @@ void TestLevels::shippedLevelIsSoundAndSolvable()
     }
     QVERIFY(puzzle.allGoalsCovered());
     QCOMPARE(pushes, solution.pushes);
-    QCOMPARE(int(puzzle.state().StepCount), int(solution.moves.size()));
+    QCOMPARE(int(puzzle.state().stepCount), int(solution.moves.size()));
 }
 
 void TestLevels::levelsGetHarder()

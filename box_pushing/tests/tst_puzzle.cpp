@@ -2,8 +2,8 @@
 // comments, short and missing rows, goal counts, missing levels), moves and pushes with their history
 // records, taking moves back, a broken enclosure that runs into the grid's edge, and levels far longer
 // than the first 2001 moves.
-#include "levelfile.h"
-#include "puzzle.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +32,7 @@ QStringList codes(const Puzzle &puzzle, int rows)
     for (int row = 0; row < rows; ++row) {
         QString line;
         for (int column = 0; column < Columns; ++column)
-            line += QChar(u'0' + puzzle.state().Board[row * Stride + column]);
+            line += QChar(u'0' + puzzle.state().cells[row * Stride + column]);
         dump << line;
     }
     return dump;
@@ -47,7 +47,7 @@ QStringList pictures(const Puzzle &puzzle, int rows)
     for (int row = 0; row < rows; ++row) {
         QString line;
         for (int column = 0; column < Columns; ++column) {
-            const CellImage image = puzzle.state().Image1[row * Columns + column];
+            const CellImage image = puzzle.state().cellPictures[row * Columns + column];
             line += !image.shown                 ? QChar(u'.')
                     : image.picture == NoPicture ? QChar(u'?')
                                                  : letters[image.picture];
@@ -89,7 +89,7 @@ void play(Puzzle &puzzle, const QString &script, MoveKind *last = nullptr)
             outcome = puzzle.move(Right);
             break;
         default:
-            outcome = puzzle.UndoLastMove();
+            outcome = puzzle.undoLastMove();
             break;
         }
         for (const int index : outcome.changedCells)
@@ -102,8 +102,8 @@ void play(Puzzle &puzzle, const QString &script, MoveKind *last = nullptr)
 QList<int> validRecords(const State &state)
 {
     QList<int> records;
-    for (int position = 0; position < state.StepCount; ++position)
-        records << state.History[std::size_t(position)];
+    for (int position = 0; position < state.stepCount; ++position)
+        records << state.history[std::size_t(position)];
     return records;
 }
 
@@ -218,21 +218,21 @@ void TestPuzzle::loadLevelReadsTheFile()
 
     Puzzle puzzle;
     if (before)
-        QCOMPARE(puzzle.LoadLevel(qint16(before), file), LoadResult::Loaded);
-    QCOMPARE(puzzle.LoadLevel(qint16(wanted), file), result);
+        QCOMPARE(puzzle.loadLevel(qint16(before), file), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(qint16(wanted), file), result);
 
     const State &state = puzzle.state();
     QCOMPARE(::codes(puzzle, int(codes.size())), padded(codes, u'0'));
     QCOMPARE(::pictures(puzzle, int(pictures.size())), padded(pictures, u'?'));
     if (codes.isEmpty())
         QCOMPARE(::codes(puzzle, Rows), QStringList(Rows, QString(Columns, u'0')));
-    QCOMPARE((QList<int>{state.Level, state.CartX, state.CartY, state.GoalCount, state.CoveredCount}),
+    QCOMPARE((QList<int>{state.level, state.cartX, state.cartY, state.goalCount, state.coveredCount}),
              counts);
-    QCOMPARE(state.StepCount, qint16(0));
+    QCOMPARE(state.stepCount, qint16(0));
     for (int column = 0; column < Stride; ++column) // the spare row and column stay Outside
-        QCOMPARE(state.Board[Rows * Stride + column], qint16(Outside));
+        QCOMPARE(state.cells[Rows * Stride + column], qint16(Outside));
     for (int row = 0; row < Rows; ++row)
-        QCOMPARE(state.Board[row * Stride + Columns], qint16(Outside));
+        QCOMPARE(state.cells[row * Stride + Columns], qint16(Outside));
 }
 
 void TestPuzzle::levelFileIsReadFromTheFirstPlaceThatOpens()
@@ -250,11 +250,11 @@ void TestPuzzle::levelFileIsReadFromTheFirstPlaceThatOpens()
 
     const LevelFile found({folder.filePath(QStringLiteral("none.dat")), path});
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, *found.open()), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(1, *found.open()), LoadResult::Loaded);
     QCOMPARE(codes(puzzle, 2), padded({"5555", "5125"}, u'0'));
-    QCOMPARE(puzzle.LoadLevel(2, *found.open()), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(2, *found.open()), LoadResult::Loaded);
     QCOMPARE(codes(puzzle, 2), padded({"5215", "5125"}, u'0'));
-    QCOMPARE(puzzle.state().GoalCount, qint16(1));
+    QCOMPARE(puzzle.state().goalCount, qint16(1));
 
     const LevelFile standard = LevelFile::standard();
     QCOMPARE(standard.candidates().first(), QString("map.dat"));
@@ -343,7 +343,7 @@ void TestPuzzle::movesPushesAndUndos()
     QFETCH(QList<int>, records);
 
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, level(1, board)), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(1, level(1, board)), LoadResult::Loaded);
     MoveKind kind = MoveKind::Blocked;
     play(puzzle, script, &kind);
     QCOMPARE(kind, last);
@@ -352,7 +352,7 @@ void TestPuzzle::movesPushesAndUndos()
     QCOMPARE(::codes(puzzle, int(codes.size())), padded(codes, u'0'));
     const int pictureRow = pictures.size() == 1 ? 1 : 0; // a corridor's pictures: its middle row
     QCOMPARE(::pictures(puzzle, int(pictureRow + pictures.size())).mid(pictureRow), padded(pictures, u'?'));
-    QCOMPARE((QList<int>{state.CartX, state.CartY, state.CoveredCount, state.StepCount}), counts);
+    QCOMPARE((QList<int>{state.cartX, state.cartY, state.coveredCount, state.stepCount}), counts);
     QCOMPARE(validRecords(state), records);
 }
 
@@ -386,17 +386,17 @@ void TestPuzzle::aLevelOpenToTheGridsEdgeStaysInsideTheBoard()
     QFETCH(QStringList, pictures);
 
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, level(1, board)), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(1, level(1, board)), LoadResult::Loaded);
     play(puzzle, script);
     play(puzzle, QString(script.size(), u'B')); // every move taken back stays inside too
     play(puzzle, script);
     const State &state = puzzle.state();
-    QCOMPARE((QList<int>{state.CartX, state.CartY}), cart);
+    QCOMPARE((QList<int>{state.cartX, state.cartY}), cart);
     QCOMPARE(::pictures(puzzle, int(pictures.size())), padded(pictures, u'?'));
     for (int column = 0; column < Stride; ++column)
-        QCOMPARE(state.Board[Rows * Stride + column], qint16(Outside));
+        QCOMPARE(state.cells[Rows * Stride + column], qint16(Outside));
     for (int row = 0; row < Rows; ++row)
-        QCOMPARE(state.Board[row * Stride + Columns], qint16(Outside));
+        QCOMPARE(state.cells[row * Stride + Columns], qint16(Outside));
     QCOMPARE(puzzle.cell(-1, 0), qint16(Wall));
     QCOMPARE(puzzle.cell(Columns, 0), qint16(Wall));
     QCOMPARE(puzzle.cell(0, Rows), qint16(Wall));
@@ -405,41 +405,41 @@ void TestPuzzle::aLevelOpenToTheGridsEdgeStaysInsideTheBoard()
 void TestPuzzle::everyMoveOfALongLevelCanBeTakenBack()
 {
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, level(1, corridor("5431125"))), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(1, level(1, corridor("5431125"))), LoadResult::Loaded);
     const QStringList start = codes(puzzle, 3);
     play(puzzle, "R"); // the box onto floor, then 2500 more moves: far past the first 2001 records
     for (int move = 0; move < 1250; ++move)
         play(puzzle, "LR");
     play(puzzle, "RR"); // and the box onto its goal
-    QCOMPARE(puzzle.state().StepCount, qint16(2503));
-    QCOMPARE(puzzle.state().CoveredCount, qint16(1));
+    QCOMPARE(puzzle.state().stepCount, qint16(2503));
+    QCOMPARE(puzzle.state().coveredCount, qint16(1));
     QVERIFY(puzzle.allGoalsCovered());
 
     play(puzzle, QString(2503, u'B'));
-    QCOMPARE(puzzle.state().StepCount, qint16(0));
+    QCOMPARE(puzzle.state().stepCount, qint16(0));
     QCOMPARE(codes(puzzle, 3), start);
-    QCOMPARE(puzzle.state().CoveredCount, qint16(0));
-    QCOMPARE((QList<int>{puzzle.state().CartX, puzzle.state().CartY}), (QList<int>{1, 1}));
+    QCOMPARE(puzzle.state().coveredCount, qint16(0));
+    QCOMPARE((QList<int>{puzzle.state().cartX, puzzle.state().cartY}), (QList<int>{1, 1}));
 }
 
 void TestPuzzle::stepCountStopsAtItsLargestValue()
 {
     Puzzle puzzle;
-    QCOMPARE(puzzle.LoadLevel(1, level(1, corridor("54115"))), LoadResult::Loaded);
+    QCOMPARE(puzzle.loadLevel(1, level(1, corridor("54115"))), LoadResult::Loaded);
     for (int move = 0; move < MostSteps / 2; ++move)
         play(puzzle, "RL");
     play(puzzle, "R");
-    QCOMPARE(puzzle.state().StepCount, MostSteps);
+    QCOMPARE(puzzle.state().stepCount, MostSteps);
     const Outcome refused = puzzle.move(Right);
     QCOMPARE(refused.kind, MoveKind::Blocked);
     QVERIFY(refused.changedCells.isEmpty());
-    QCOMPARE(puzzle.state().StepCount, MostSteps);
-    QCOMPARE(puzzle.state().CartX, qint16(2));
+    QCOMPARE(puzzle.state().stepCount, MostSteps);
+    QCOMPARE(puzzle.state().cartX, qint16(2));
 
-    QCOMPARE(puzzle.UndoLastMove().kind, MoveKind::Stepped); // the latest move is still there to take back
-    QCOMPARE(puzzle.state().CartX, qint16(1));
+    QCOMPARE(puzzle.undoLastMove().kind, MoveKind::Stepped); // the latest move is still there to take back
+    QCOMPARE(puzzle.state().cartX, qint16(1));
     QCOMPARE(puzzle.move(Right).kind, MoveKind::Stepped);
-    QCOMPARE(puzzle.state().StepCount, MostSteps);
+    QCOMPARE(puzzle.state().stepCount, MostSteps);
 }
 
 QTEST_GUILESS_MAIN(TestPuzzle)

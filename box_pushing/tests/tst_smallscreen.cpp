@@ -1,9 +1,9 @@
 // The window and its dialogs on a 1280 by 800 screen at scale 2 (640 by 400 in layout pixels), where
-// their design positions would run past the right and bottom edges: each opens whole on the screen,
+// their usual positions would run past the right and bottom edges: each opens whole on the screen,
 // moved no further than it must.
-#include "dialogs.h"
-#include "form1.h"
-#include "levelfile.h"
+#include "box_pushing/dialogs.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/mainwindow.h"
 
 #include "common/testing/modal.h"
 #include "common/testing/offscreenscreen.h"
@@ -44,16 +44,16 @@ void TestSmallScreen::theWindowOpensWholeOnTheScreen()
     QCOMPARE(available(), QRect(0, 0, 640, 400));
     TestEnding ending;
     ScriptedDialogs dialogs;
-    Form1 form(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect frame = form.frameGeometry();
+    MainWindow window(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
     QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                          .arg(frame.x())
                                                          .arg(frame.y())
                                                          .arg(frame.width())
                                                          .arg(frame.height())));
-    // Its design place runs past both edges, so it ends up against both.
+    // Its usual place runs past both edges, so it ends up against both.
     QCOMPARE(frame.right(), available().right());
     QCOMPARE(frame.bottom(), available().bottom());
 }
@@ -61,7 +61,7 @@ void TestSmallScreen::theWindowOpensWholeOnTheScreen()
 void TestSmallScreen::dialogsOpenWholeOnTheScreen_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QRect>("place"); // design place (125, 144) and (176, 273), moved up only
+    QTest::addColumn<QRect>("place"); // usual place (125, 144) and (176, 273), moved up only
     QTest::newRow("rules") << "RuleMnu" << QRect(125, 0, 451, 400);
     QTest::newRow("about") << "AboutMnu" << QRect(176, 202, 404, 198);
 }
@@ -72,15 +72,15 @@ void TestSmallScreen::dialogsOpenWholeOnTheScreen()
     QFETCH(QRect, place);
     TestEnding ending;
     ScriptedDialogs dialogs;
-    Form1 form(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QRect seen;
     whenModalShows([&](QWidget *box) {
         seen = box->frameGeometry();
         QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKBut")), Qt::LeftButton);
     });
-    form.findChild<QAction *>(action)->trigger();
+    window.findChild<QAction *>(action)->trigger();
     QCOMPARE(seen, place);
     QVERIFY(available().contains(seen));
 }

@@ -2,7 +2,7 @@
 // destroyed, the program ends, the level is restarted, or the other dialogs are opened and closed.
 // Afterwards nothing may have run on the dead window or on the restarted level, and a wait left in
 // peace must end as it does undisturbed. Run under the sanitizers, a stale access is an error.
-#include "form1.h"
+#include "box_pushing/mainwindow.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -42,53 +42,53 @@ struct Seen {
 struct Wait {
     const char *name;
     int startLevel;
-    std::function<void(Form1 &, ScriptedDialogs &, const QString &map)> open;
+    std::function<void(MainWindow &, ScriptedDialogs &, const QString &map)> open;
 };
 
-void trigger(Form1 &form, const char *action)
+void trigger(MainWindow &window, const char *action)
 {
-    form.findChild<QAction *>(QLatin1String(action))->trigger();
+    window.findChild<QAction *>(QLatin1String(action))->trigger();
 }
 
-void click(Form1 &form, const char *button)
+void click(MainWindow &window, const char *button)
 {
-    form.findChild<QAbstractButton *>(QLatin1String(button))->click();
+    window.findChild<QAbstractButton *>(QLatin1String(button))->click();
 }
 
 const QList<Wait> &waits()
 {
     static const QList<Wait> table{
         {"missing level box", 1,
-         [](Form1 &form, ScriptedDialogs &dialogs, const QString &) {
+         [](MainWindow &window, ScriptedDialogs &dialogs, const QString &) {
              dialogs.typeNext(QStringLiteral("3"));
-             trigger(form, "GotoMnu");
+             trigger(window, "GotoMnu");
          }},
         {"level file cannot be opened box", 1,
-         [](Form1 &form, ScriptedDialogs &, const QString &map) {
+         [](MainWindow &window, ScriptedDialogs &, const QString &map) {
              QFile::rename(map, map + QStringLiteral(".away"));
-             click(form, "restore");
+             click(window, "restore");
          }},
         {"last level box", 9,
-         [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "NextMnu"); }},
+         [](MainWindow &window, ScriptedDialogs &, const QString &) { trigger(window, "NextMnu"); }},
         {"congratulation box", 4,
-         [](Form1 &form, ScriptedDialogs &, const QString &) { click(form, "RightBut"); }},
+         [](MainWindow &window, ScriptedDialogs &, const QString &) { click(window, "RightBut"); }},
         {"congratulation box after a number-pad key", 4,
-         [](Form1 &form, ScriptedDialogs &, const QString &) {
-             auto *right = form.findChild<QWidget *>(QStringLiteral("RightBut"));
+         [](MainWindow &window, ScriptedDialogs &, const QString &) {
+             auto *right = window.findChild<QWidget *>(QStringLiteral("RightBut"));
              right->setFocus();
              QTest::keyClick(right, Qt::Key_6, Qt::KeypadModifier);
          }},
         {"go-to question", 2,
-         [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "GotoMnu"); }},
+         [](MainWindow &window, ScriptedDialogs &, const QString &) { trigger(window, "GotoMnu"); }},
         {"no such level box", 2,
-         [](Form1 &form, ScriptedDialogs &dialogs, const QString &) {
+         [](MainWindow &window, ScriptedDialogs &dialogs, const QString &) {
              dialogs.typeNext(QStringLiteral("12"));
-             trigger(form, "GotoMnu");
+             trigger(window, "GotoMnu");
          }},
         {"rules dialog", 2,
-         [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "RuleMnu"); }},
+         [](MainWindow &window, ScriptedDialogs &, const QString &) { trigger(window, "RuleMnu"); }},
         {"about dialog", 2,
-         [](Form1 &form, ScriptedDialogs &, const QString &) { trigger(form, "AboutMnu"); }},
+         [](MainWindow &window, ScriptedDialogs &, const QString &) { trigger(window, "AboutMnu"); }},
     };
     return table;
 }
@@ -99,7 +99,7 @@ struct Game {
     QString map = folder.filePath(QStringLiteral("map.dat"));
     TestEnding ending;
     ScriptedDialogs dialogs;
-    QPointer<Form1> form;
+    QPointer<MainWindow> window;
 
     explicit Game(int level)
     {
@@ -107,24 +107,24 @@ struct Game {
         if (file.open(QIODevice::WriteOnly))
             file.write(FixtureMap);
         file.close();
-        form = new Form1(ending, dialogs, LevelFile({map}));
-        form->show();
+        window = new MainWindow(ending, dialogs, LevelFile({map}));
+        window->show();
         if (level > 1) {
             dialogs.typeNext(QString::number(level));
-            trigger(*form, "GotoMnu");
+            trigger(*window, "GotoMnu");
         }
         dialogs.messages.clear();
     }
-    ~Game() { delete form.data(); }
+    ~Game() { delete window.data(); }
     Seen seen() const
     {
-        return {form->windowTitle(), form->puzzle().state().Level, form->puzzle().state().StepCount};
+        return {window->windowTitle(), window->puzzle().state().level, window->puzzle().state().stepCount};
     }
     // The wait left in peace, for comparison.
     static QStringList undisturbed(const Wait &wait, Seen *after)
     {
         Game game(wait.startLevel);
-        common::testing::openAndCloseDialog([&] { wait.open(*game.form, game.dialogs, game.map); });
+        common::testing::openAndCloseDialog([&] { wait.open(*game.window, game.dialogs, game.map); });
         *after = game.seen();
         return game.dialogs.messageTexts();
     }
@@ -155,34 +155,35 @@ void TestWaits::everyWaitSurvivesFire()
     const QStringList peacefulTexts = Game::undisturbed(entry, &peaceful);
 
     Game game(entry.startLevel);
-    QVERIFY(game.form);
+    QVERIFY(game.window);
     qsizetype boxesAtFire = -1;
     Seen atFire;
     bool dialogsSeen = true;
     const bool inside = common::testing::actInsideWait(
-        game.dialogs, [&] { entry.open(*game.form, game.dialogs, game.map); },
+        game.dialogs, [&] { entry.open(*game.window, game.dialogs, game.map); },
         [&] {
             boxesAtFire = game.dialogs.messages.size();
             switch (fire) {
             case Fire::CloseWindow:
-                game.form->close();
+                game.window->close();
                 break;
             case Fire::DestroyWindow:
-                common::testing::destroyWindow(game.form);
+                common::testing::destroyWindow(game.window);
                 break;
             case Fire::EndProgram:
-                trigger(*game.form, "EndMnu");
+                trigger(*game.window, "EndMnu");
                 break;
             case Fire::NewGame:
                 QFile::rename(game.map + QStringLiteral(".away"), game.map);
-                click(*game.form, "restore");
+                click(*game.window, "restore");
                 break;
             case Fire::OtherDialogs:
-                dialogsSeen = common::testing::openAndCloseDialog([&] { trigger(*game.form, "RuleMnu"); }) &&
-                              common::testing::openAndCloseDialog([&] { trigger(*game.form, "AboutMnu"); });
+                dialogsSeen =
+                    common::testing::openAndCloseDialog([&] { trigger(*game.window, "RuleMnu"); }) &&
+                    common::testing::openAndCloseDialog([&] { trigger(*game.window, "AboutMnu"); });
                 break;
             }
-            if (game.form)
+            if (game.window)
                 atFire = game.seen();
         });
     QVERIFY(inside);
@@ -193,9 +194,9 @@ void TestWaits::everyWaitSurvivesFire()
     case Fire::EndProgram:
         QCOMPARE(game.ending.endCount, 1);                   // closing the main window ends the program too
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire); // and nothing more was shown
-        QCOMPARE(bool(game.form), fire != Fire::DestroyWindow);
-        if (game.form) {
-            QVERIFY(!game.form->isVisible());
+        QCOMPARE(bool(game.window), fire != Fire::DestroyWindow);
+        if (game.window) {
+            QVERIFY(!game.window->isVisible());
             QCOMPARE(game.seen(), atFire);
         }
         break;

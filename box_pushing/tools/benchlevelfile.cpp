@@ -3,7 +3,7 @@
 // window on it offscreen, goes to every level and to a level the file lacks, and reports its peak
 // memory and the longest load; since a load runs on the window's thread, that is also the longest the
 // window is frozen. The parent prints the figures and whether each target is met.
-#include "form1.h"
+#include "box_pushing/mainwindow.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -56,20 +56,20 @@ int measure(const QString &map, int missingLevel)
     common::testing::TestEnding ending;
     common::testing::ScriptedDialogs dialogs;
     Figures figures;
-    Form1 *form = nullptr;
-    figures.firstLoadMs = timed([&] { form = new Form1(ending, dialogs, LevelFile({map})); });
-    form->show();
+    MainWindow *window = nullptr;
+    figures.firstLoadMs = timed([&] { window = new MainWindow(ending, dialogs, LevelFile({map})); });
+    window->show();
     QCoreApplication::processEvents();
-    QAction *gotoLevel = form->findChild<QAction *>(QStringLiteral("GotoMnu"));
+    QAction *goToAction = window->findChild<QAction *>(QStringLiteral("GotoMnu"));
     for (int level = FirstLevel; level <= LastLevel; ++level) {
         dialogs.typeNext(QString::number(level));
-        figures.longestLoadMs = std::max(figures.longestLoadMs, timed([&] { gotoLevel->trigger(); }));
+        figures.longestLoadMs = std::max(figures.longestLoadMs, timed([&] { goToAction->trigger(); }));
         QCoreApplication::processEvents();
     }
     dialogs.typeNext(QString::number(missingLevel));
-    figures.missingMs = timed([&] { gotoLevel->trigger(); });
+    figures.missingMs = timed([&] { goToAction->trigger(); });
     figures.longestLoadMs = std::max({figures.longestLoadMs, figures.missingMs, figures.firstLoadMs});
-    delete form;
+    delete window;
     std::printf("%.1f %.2f %.2f %.2f\n", peakMiB(), figures.firstLoadMs, figures.longestLoadMs,
                 figures.missingMs);
     return 0;

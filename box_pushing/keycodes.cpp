@@ -1,17 +1,17 @@
 // The mapping from Qt keys to Windows virtual-key codes. A number-pad key reports KeypadModifier; with
 // Num Lock off it arrives as a navigation key and gets that key's code, never 96 to 105.
-#include "keycodes.h"
+#include "box_pushing/keycodes.h"
 
 #include <QKeyEvent>
 
-namespace common {
+namespace kellisto {
 
 namespace {
 
 int keypadOnlyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return vk::Numpad0 + (qtKey - Qt::Key_0);
+        return virtualKey::Numpad0 + (qtKey - Qt::Key_0);
     switch (qtKey) {
     case Qt::Key_Asterisk:
         return 106;
@@ -39,15 +39,15 @@ int sharedCode(int qtKey)
         return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
     case Qt::Key_Backspace:
-        return vk::Backspace;
+        return virtualKey::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return vk::Tab;
+        return virtualKey::Tab;
     case Qt::Key_Clear:
         return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return vk::Return;
+        return virtualKey::Return;
     case Qt::Key_Shift:
         return 16;
     case Qt::Key_Control:
@@ -59,9 +59,9 @@ int sharedCode(int qtKey)
     case Qt::Key_CapsLock:
         return 20;
     case Qt::Key_Escape:
-        return vk::Escape;
+        return virtualKey::Escape;
     case Qt::Key_Space:
-        return vk::Space;
+        return virtualKey::Space;
     case Qt::Key_PageUp:
         return 33;
     case Qt::Key_PageDown:
@@ -71,13 +71,13 @@ int sharedCode(int qtKey)
     case Qt::Key_Home:
         return 36;
     case Qt::Key_Left:
-        return vk::Left;
+        return virtualKey::Left;
     case Qt::Key_Up:
-        return vk::Up;
+        return virtualKey::Up;
     case Qt::Key_Right:
-        return vk::Right;
+        return virtualKey::Right;
     case Qt::Key_Down:
-        return vk::Down;
+        return virtualKey::Down;
     case Qt::Key_Insert:
         return 45;
     case Qt::Key_Delete:
@@ -105,4 +105,4 @@ int virtualKeyCode(const QKeyEvent &event)
     return virtualKeyCode(event.key(), event.modifiers());
 }
 
-} // namespace common
+} // namespace kellisto

@@ -1,12 +1,12 @@
 // Key codes from real key events: the number pad with Num Lock on gives 96 to 105, with Num Lock off
 // it gives the navigation codes, and the cursor arrows never look like number-pad digits.
-#include "common/keycodes.h"
+#include "box_pushing/keycodes.h"
 
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
-using namespace common;
+using namespace kellisto;
 
 namespace {
 

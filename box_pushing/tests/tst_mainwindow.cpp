@@ -2,10 +2,10 @@
 // arrow buttons, clicks on boxes, the completion and last-level messages, the level commands and their
 // shortcuts, a missing level and a missing level file, ending the program while a box is up, the two
 // dialogs, accessible names, and all nine shipped levels played through with the window's buttons.
-#include "artwork.h"
-#include "controls.h"
-#include "form1.h"
-#include "solver.h"
+#include "box_pushing/artwork.h"
+#include "box_pushing/controls.h"
+#include "box_pushing/mainwindow.h"
+#include "box_pushing/tests/solver.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
@@ -50,23 +50,26 @@ const char *const FixtureMap = "; fixture\n"
 struct Window {
     TestEnding ending;
     ScriptedDialogs dialogs;
-    Form1 form;
+    MainWindow window;
 
     explicit Window(const QString &map = QStringLiteral(KELLISTO_MAP_DAT))
-        : form(ending, dialogs, LevelFile({map}))
+        : window(ending, dialogs, LevelFile({map}))
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    template <typename T = QWidget> T *child(const QString &name) const { return form.findChild<T *>(name); }
+    template <typename T = QWidget> T *child(const QString &name) const
+    {
+        return window.findChild<T *>(name);
+    }
     QAbstractButton *button(const char *name) const { return child<QAbstractButton>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return child<QLabel>(QLatin1String(name)); }
     TileImage *cell(int column, int row) const
     {
         return child<TileImage>(QStringLiteral("Image1(%1)").arg(row * Columns + column));
     }
-    QList<int> cart() const { return {form.puzzle().state().CartX, form.puzzle().state().CartY}; }
-    int level() const { return form.puzzle().state().Level; }
+    QList<int> cart() const { return {window.puzzle().state().cartX, window.puzzle().state().cartY}; }
+    int level() const { return window.puzzle().state().level; }
     void trigger(const char *action) const { child<QAction>(QLatin1String(action))->trigger(); }
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void press(const QString &moves) const
@@ -123,7 +126,7 @@ const QString LastLevelText = QStringLiteral("已經到最後一關");
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -151,17 +154,17 @@ private slots:
     void allNineLevelsCanBePlayedThrough();
 };
 
-void TestForm1::opensOnLevelOneWithEveryControlInPlace()
+void TestMainWindow::opensOnLevelOneWithEveryControlInPlace()
 {
     Window w;
     QVERIFY(w.dialogs.messages.isEmpty());
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 1關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
     QCOMPARE(w.label("StepLabel")->text(), QString(" 0"));
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 2"));
-    QCOMPARE(w.form.centralWidget()->size(), QSize(566, 356));
-    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
-    QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(w.window.centralWidget()->size(), QSize(566, 356));
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+    QVERIFY(!(w.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
 
     const QList<std::pair<const char *, QRect>> places{
         {"UpBut", {500, 20, 31, 31}},        {"LeftBut", {470, 50, 31, 31}},
@@ -197,7 +200,7 @@ void TestForm1::opensOnLevelOneWithEveryControlInPlace()
         QCOMPARE(int(tile->picture()), i);
     }
 
-    const QPalette board = w.form.centralWidget()->palette();
+    const QPalette board = w.window.centralWidget()->palette();
     QCOMPARE(board.color(QPalette::Window), QColor(0, 0, 192));
     QCOMPARE(w.label("StepLabel")->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(w.label("StepLabel")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -207,7 +210,7 @@ void TestForm1::opensOnLevelOneWithEveryControlInPlace()
     QCOMPARE(QFontInfo(w.label("StepLabel")->font()).family(), QString("DSEG14 Classic"));
     QVERIFY(w.label("StepLabel")->font().bold());
 
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QCOMPARE(QApplication::focusWidget(), w.button("backward"));
     QStringList chain;
     for (QWidget *next = w.button("backward"); chain.size() < 6; next = next->nextInFocusChain())
@@ -227,7 +230,7 @@ void TestForm1::opensOnLevelOneWithEveryControlInPlace()
                                  "EndMnu=結束=", "RuleMnu=規則..=", "Brk2Mnu=-=", "AboutMnu=About..="}));
 }
 
-void TestForm1::keysWorkOnlyThroughAFocusedArrowButton_data()
+void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -251,7 +254,7 @@ void TestForm1::keysWorkOnlyThroughAFocusedArrowButton_data()
     QTest::newRow("8 on the main keys") << Qt::Key_8 << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
 }
 
-void TestForm1::keysWorkOnlyThroughAFocusedArrowButton()
+void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -259,13 +262,13 @@ void TestForm1::keysWorkOnlyThroughAFocusedArrowButton()
     QFETCH(QString, steps);
 
     Window w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers); // on backward: nothing
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers); // on the undo button: nothing
     QCOMPARE(w.cart(), (QList<int>{5, 4}));
 
     for (const char *arrow : {"UpBut", "DownBut", "LeftBut", "RightBut"}) {
         Window fresh;
-        QVERIFY(QTest::qWaitForWindowActive(&fresh.form));
+        QVERIFY(QTest::qWaitForWindowActive(&fresh.window));
         fresh.button(arrow)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCOMPARE(fresh.cart(), cart);
@@ -273,10 +276,10 @@ void TestForm1::keysWorkOnlyThroughAFocusedArrowButton()
     }
 }
 
-void TestForm1::keysWaitUntilTabReachesAnArrowButton()
+void TestMainWindow::keysWaitUntilTabReachesAnArrowButton()
 {
     Window w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_8, Qt::KeypadModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.button("restore"));
@@ -299,7 +302,7 @@ void TestForm1::keysWaitUntilTabReachesAnArrowButton()
     QCOMPARE(w.cart(), (QList<int>{5, 4}));
 }
 
-void TestForm1::clickOnABoxNextToTheCartPushesIt_data()
+void TestMainWindow::clickOnABoxNextToTheCartPushesIt_data()
 {
     QTest::addColumn<QString>("moves");
     QTest::addColumn<QList<int>>("clicked");
@@ -317,7 +320,7 @@ void TestForm1::clickOnABoxNextToTheCartPushesIt_data()
     QTest::newRow("a wall") << "" << QList<int>{4, 2} << QList<int>{5, 4} << " 0";
 }
 
-void TestForm1::clickOnABoxNextToTheCartPushesIt()
+void TestMainWindow::clickOnABoxNextToTheCartPushesIt()
 {
     QFETCH(QString, moves);
     QFETCH(QList<int>, clicked);
@@ -333,7 +336,7 @@ void TestForm1::clickOnABoxNextToTheCartPushesIt()
     QCOMPARE(w.label("StepLabel")->text(), steps);
 }
 
-void TestForm1::completionIsAnnouncedOnceAtTheCoveringMove()
+void TestMainWindow::completionIsAnnouncedOnceAtTheCoveringMove()
 {
     Window w;
     w.press("RR");
@@ -343,13 +346,13 @@ void TestForm1::completionIsAnnouncedOnceAtTheCoveringMove()
     QString labelsWhileShown;
     w.dialogs.whileMessageShown = [&](const ShownMessage &) {
         labelsWhileShown =
-            w.label("StepLabel")->text() + "|" + w.label("GoalLabel")->text() + "|" + w.form.windowTitle();
+            w.label("StepLabel")->text() + "|" + w.label("GoalLabel")->text() + "|" + w.window.windowTitle();
     };
     w.press("R");
     QCOMPARE(w.dialogs.messages.size(), 1);
     compareMessage(w.dialogs.messages[0], Congratulation, "Great", MessageIcon::Exclamation);
     QCOMPARE(labelsWhileShown, QString(" 12| 2/ 2|Kellisto(第 1關)"));
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 2關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 2關)"));
     QCOMPARE(w.label("StepLabel")->text(), QString(" 0"));
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 3"));
     QTest::keyClick(w.button("backward"), Qt::Key_Space); // nothing of level 1 to take back
@@ -357,7 +360,7 @@ void TestForm1::completionIsAnnouncedOnceAtTheCoveringMove()
     QCOMPARE(w.dialogs.messages.size(), 1);
 }
 
-void TestForm1::levelWithoutGoalsIsDoneAtTheFirstCommand()
+void TestMainWindow::levelWithoutGoalsIsDoneAtTheFirstCommand()
 {
     FixtureFile file;
     Window w(file.path());
@@ -365,21 +368,21 @@ void TestForm1::levelWithoutGoalsIsDoneAtTheFirstCommand()
     w.press("L"); // blocked by the wall, and still the level is done
     QCOMPARE(w.dialogs.messageTexts(), QStringList{Congratulation});
     QCOMPARE(w.level(), 2);
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 2關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 2關)"));
 }
 
-void TestForm1::lastLevelStaysWithItsCountFromZero()
+void TestMainWindow::lastLevelStaysWithItsCountFromZero()
 {
     FixtureFile file;
     Window w(file.path());
     w.goTo("9");
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 9關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 9關)"));
     w.press("R");
     QCOMPARE(w.dialogs.messages.size(), 2);
     compareMessage(w.dialogs.messages[0], Congratulation, "Great", MessageIcon::Exclamation);
     compareMessage(w.dialogs.messages[1], LastLevelText, "訊息", MessageIcon::Exclamation);
     QCOMPARE(w.level(), 9);
-    QCOMPARE(w.form.puzzle().state().CoveredCount, qint16(0));
+    QCOMPARE(w.window.puzzle().state().coveredCount, qint16(0));
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 1/ 1"));
     QCOMPARE(w.cell(3, 1)->picture(), BoxOnGoalTile); // the finished board stays
 
@@ -405,7 +408,7 @@ void TestForm1::lastLevelStaysWithItsCountFromZero()
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 1"));
 }
 
-void TestForm1::goToReadsTheAnswerAsANumber_data()
+void TestMainWindow::goToReadsTheAnswerAsANumber_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("level");
@@ -428,7 +431,7 @@ void TestForm1::goToReadsTheAnswerAsANumber_data()
     QTest::newRow("empty") << "" << 3 << false;
 }
 
-void TestForm1::goToReadsTheAnswerAsANumber()
+void TestMainWindow::goToReadsTheAnswerAsANumber()
 {
     QFETCH(QString, answer);
     QFETCH(int, level);
@@ -443,7 +446,7 @@ void TestForm1::goToReadsTheAnswerAsANumber()
     QCOMPARE(w.dialogs.inputs[1].title, QString("到(Goto)"));
     QCOMPARE(w.dialogs.inputs[1].defaultAnswer, QString());
     QCOMPARE(w.level(), level);
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 %1關)").arg(level));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 %1關)").arg(level));
     if (error) {
         QCOMPARE(w.dialogs.messages.size(), 1);
         compareMessage(w.dialogs.messages[0], "抱歉,沒有這一關", "Error", MessageIcon::Exclamation);
@@ -454,7 +457,7 @@ void TestForm1::goToReadsTheAnswerAsANumber()
     QCOMPARE(w.label("StepLabel")->text(), level == 3 ? QString(" 1") : QString(" 0"));
 }
 
-void TestForm1::previousNextAndRestartCommands()
+void TestMainWindow::previousNextAndRestartCommands()
 {
     Window w;
     w.trigger("PreMnu");
@@ -462,7 +465,7 @@ void TestForm1::previousNextAndRestartCommands()
     QVERIFY(w.dialogs.messages.isEmpty());
     w.trigger("NextMnu");
     w.trigger("NextMnu");
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 3關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 3關)"));
     w.trigger("PreMnu");
     QCOMPARE(w.level(), 2);
 
@@ -482,29 +485,29 @@ void TestForm1::previousNextAndRestartCommands()
     QVERIFY(w.dialogs.messages.isEmpty());
 }
 
-void TestForm1::menuShortcutsAreBound()
+void TestMainWindow::menuShortcutsAreBound()
 {
     Window w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QTest::keyClick(&w.form, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(w.level(), 1);
-    QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.level(), 2);
-    QTest::keyClick(&w.form, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(w.level(), 1);
     w.press("L");
-    QTest::keyClick(&w.form, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(&w.window, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(w.label("StepLabel")->text(), QString(" 0"));
     w.dialogs.typeNext("9");
-    QTest::keyClick(&w.form, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(w.dialogs.inputs.size(), 1);
     QCOMPARE(w.level(), 9);
-    QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.dialogs.messageTexts(), QStringList{LastLevelText});
     QCOMPARE(w.level(), 9);
 }
 
-void TestForm1::missingLevelKeepsTheBoardAndItsNumber()
+void TestMainWindow::missingLevelKeepsTheBoardAndItsNumber()
 {
     FixtureFile file;
     Window w(file.path());
@@ -512,14 +515,14 @@ void TestForm1::missingLevelKeepsTheBoardAndItsNumber()
     QString captionWhileShown;
     w.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.title == "Kellisto")
-            captionWhileShown = w.form.windowTitle();
+            captionWhileShown = w.window.windowTitle();
     };
     w.press("RR"); // level 2 done, and level 3 is missing
     QCOMPARE(w.dialogs.messages.size(), 2);
     compareMessage(w.dialogs.messages[0], Congratulation, "Great", MessageIcon::Exclamation);
     compareMessage(w.dialogs.messages[1], "找不到關卡", "Kellisto", MessageIcon::None);
     QCOMPARE(captionWhileShown, QString("Kellisto(第 3關)"));
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 2關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 2關)"));
     QCOMPARE(w.level(), 2);
     QCOMPARE(w.cell(4, 1)->picture(), BoxOnGoalTile); // the finished board stays
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 1/ 1"));
@@ -534,17 +537,17 @@ void TestForm1::missingLevelKeepsTheBoardAndItsNumber()
     QCOMPARE(w.level(), 2);
     w.goTo("4"); // and the levels past it are there
     QCOMPARE(w.dialogs.messages.size(), 4);
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 4關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 4關)"));
 }
 
-void TestForm1::missingLevelFileStillOpensTheWindow()
+void TestMainWindow::missingLevelFileStillOpensTheWindow()
 {
     QTemporaryDir empty;
     Window w(empty.filePath(QStringLiteral("map.dat")));
     QCOMPARE(w.dialogs.messages.size(), 1);
     compareMessage(w.dialogs.messages[0], "無法開啟關卡檔 map.dat", "Kellisto", MessageIcon::Exclamation);
-    QVERIFY(w.form.isVisible());
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 1關)"));
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
     for (int index = 0; index < CellCount; ++index)
         QVERIFY(!w.child(QStringLiteral("Image1(%1)").arg(index))->isVisible());
     w.press("UDLR");
@@ -560,10 +563,10 @@ void TestForm1::missingLevelFileStillOpensTheWindow()
     QCOMPARE(w.dialogs.messages.size(), 1);
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 0"));
     QVERIFY(w.cell(1, 1)->isVisible());
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 1關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
 }
 
-void TestForm1::endingWhileABoxIsUpStopsTheHandler()
+void TestMainWindow::endingWhileABoxIsUpStopsTheHandler()
 {
     FixtureFile file;
     {
@@ -572,33 +575,33 @@ void TestForm1::endingWhileABoxIsUpStopsTheHandler()
         w.press("L");
         QCOMPARE(w.dialogs.messages.size(), 1); // no next level, no further box
         QCOMPARE(w.level(), 1);
-        QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 1關)"));
-        QVERIFY(!w.form.isVisible());
+        QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
+        QVERIFY(!w.window.isVisible());
         QCOMPARE(w.ending.endCount, 1);
     }
     {
         Window w(file.path());
-        w.dialogs.whileMessageShown = [&](const ShownMessage &) { w.form.close(); };
+        w.dialogs.whileMessageShown = [&](const ShownMessage &) { w.window.close(); };
         w.goTo("3");
         QCOMPARE(w.dialogs.messages.size(), 1);
-        QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 3關)")); // left as it was when the box went up
+        QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 3關)")); // left as it was when the box went up
         QCOMPARE(w.ending.endCount, 1);
     }
     {
         Window w;
         w.trigger("EndMnu");
         QCOMPARE(w.ending.endCount, 1);
-        QVERIFY(!w.form.isVisible());
+        QVERIFY(!w.window.isVisible());
     }
 }
 
-void TestForm1::dialogsShowTheirTextsModally_data()
+void TestMainWindow::dialogsShowTheirTextsModally_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
-    QTest::addColumn<QStringList>("texts"); // objectName=text, in order of the design
+    QTest::addColumn<QStringList>("texts"); // objectName=text, in the dialog's order
     QTest::newRow("rules") << "RuleMnu"
                            << "Rule"
                            << "規則與操作說明" << QRect(125, 144, 451, 400)
@@ -612,7 +615,7 @@ void TestForm1::dialogsShowTheirTextsModally_data()
                            << QStringList{"Kellisto=Kellisto", "Version=Version 3.00", "OKBut=OK"};
 }
 
-void TestForm1::dialogsShowTheirTextsModally()
+void TestMainWindow::dialogsShowTheirTextsModally()
 {
     QFETCH(QString, action);
     QFETCH(QString, dialog);
@@ -632,7 +635,7 @@ void TestForm1::dialogsShowTheirTextsModally()
             shown = box;
             seen = box->objectName() + "|" + box->windowTitle();
             seenPlace = box->geometry();
-            modal = box->isModal() && box->parentWidget() == &w.form;
+            modal = box->isModal() && box->parentWidget() == &w.window;
             for (const QString &entry : texts) {
                 const QString name = entry.section('=', 0, 0);
                 auto *label = box->findChild<QLabel *>(name);
@@ -676,10 +679,10 @@ void TestForm1::dialogsShowTheirTextsModally()
     QCOMPARE(w.label("StepLabel")->text(), QString(" 2"));
 }
 
-void TestForm1::everyControlHasAnAccessibleName()
+void TestMainWindow::everyControlHasAnAccessibleName()
 {
     Window w;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.window.centralWidget()), QStringList());
     auto name = [&](int column, int row) {
         return QAccessible::queryAccessibleInterface(w.cell(column, row))->text(QAccessible::Name);
     };
@@ -689,16 +692,17 @@ void TestForm1::everyControlHasAnAccessibleName()
 }
 
 // The window reads the icon the build drew; it must be the picture the artwork draws now.
-void TestForm1::windowIconIsTheDrawnIcon()
+void TestMainWindow::windowIconIsTheDrawnIcon()
 {
     Window w;
     for (const int size : {16, 32, 48}) {
-        const QImage shown = w.form.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            w.window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, gameIconPixmap(size).toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 
-void TestForm1::allNineLevelsCanBePlayedThrough()
+void TestMainWindow::allNineLevelsCanBePlayedThrough()
 {
     const QStringList lines = shippedLines();
     QVERIFY(!lines.isEmpty());
@@ -718,18 +722,18 @@ void TestForm1::allNineLevelsCanBePlayedThrough()
             rows << lines.at(lines.indexOf(QStringLiteral("[%1]").arg(number)) + 2 + row);
         const testing::Solution solution = testing::solve(rows);
         QVERIFY(solution.solved);
-        const QString before = w.form.windowTitle();
+        const QString before = w.window.windowTitle();
         for (const Direction move : solution.moves)
             w.press(QString("UDLR")[move]);
         QCOMPARE(w.dialogs.messages.size(), number + (number == LastLevel));
         QCOMPARE(w.dialogs.messages[number - 1].text, Congratulation);
-        QVERIFY(before != w.form.windowTitle() || number == LastLevel);
+        QVERIFY(before != w.window.windowTitle() || number == LastLevel);
     }
     QCOMPARE(w.dialogs.messages.last().text, LastLevelText);
     QCOMPARE(cramped, QStringList());
     QCOMPARE(longest.trimmed().size(), 3); // a level of more than a hundred moves was among them
-    QCOMPARE(w.form.windowTitle(), QString("Kellisto(第 9關)"));
+    QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 9關)"));
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,18 +1,17 @@
-// Layout and wiring of the main window. Its layout was drawn at 12 twips to the pixel (120 dots per
-// inch), the scale at which a tile picture of 30 by 26 pixels fills a cell.
-#include "form1.h"
+// Layout and wiring of the main window, its places in the game's twips (see layout.h).
+#include "box_pushing/mainwindow.h"
 
-#include "artwork.h"
-#include "controls.h"
-#include "dialogs.h"
+#include "box_pushing/artwork.h"
+#include "box_pushing/controls.h"
+#include "box_pushing/dialogs.h"
+#include "box_pushing/keycodes.h"
+#include "box_pushing/layout.h"
 
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
-#include "common/keycodes.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
-#include "common/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,18 +29,6 @@ using common::MessageIcon;
 namespace kellisto {
 
 namespace {
-
-constexpr int Scale = 12; // twips per pixel of this layout
-
-QRect place(int left, int top, int width, int height)
-{
-    return common::twipsRect(left, top, width, height, Scale);
-}
-
-int pixels(int twips)
-{
-    return common::twipsToPixels(twips, Scale);
-}
 
 // Each cell reaches to where the next one starts, so the 26.25-pixel rows tile without gaps.
 QRect cellPlace(int index)
@@ -97,7 +84,7 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
-// The counters keep the design's 9-point LCD face while the text fits; longer counts (a hundred steps
+// The counters keep their 9-point LCD face while the text fits; longer counts (a hundred steps
 // and more) shrink the face rather than lose digits at the label's edges.
 void showCounter(QLabel *label, const QString &text)
 {
@@ -112,7 +99,7 @@ void showCounter(QLabel *label, const QString &text)
 
 } // namespace
 
-Form1::Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent)
+MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent)
     : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -122,7 +109,7 @@ Form1::Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFi
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(common::twipsSize(6792, 4272, Scale));
+    client->setFixedSize(placeSize(6792, 4272));
     setColors(client, QColor(0, 0, 192), QColor(255, 255, 255));
     setCentralWidget(client);
 
@@ -135,38 +122,39 @@ Form1::Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFi
     common::placeOnScreen(this,
                           QRect(QPoint(pixels(1212), pixels(1992) - menuBar()->sizeHint().height()), size()));
 
-    LoadLevel(FirstLevel);
+    loadLevel(FirstLevel);
 }
 
-void Form1::buildBoard(QWidget *client)
+void MainWindow::buildBoard(QWidget *client)
 {
-    Shape1 = new Shape(client, Shape::Rectangle, QColor(0, 255, 0), 2);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setAccessibleName(QStringLiteral("棋盤框"));
-    Shape1->setGeometry(place(240, 276, 5220, 3336));
+    boardFrame = new Shape(client, Shape::Rectangle, QColor(0, 255, 0), 2);
+    boardFrame->setObjectName(QStringLiteral("Shape1"));
+    boardFrame->setAccessibleName(QStringLiteral("棋盤框"));
+    boardFrame->setGeometry(place(240, 276, 5220, 3336));
 
-    for (int i = 0; i < int(Image3.size()); ++i) {
-        Image3[i] = new TileImage(client, pictureName);
-        Image3[i]->setObjectName(QStringLiteral("Image3(%1)").arg(i));
-        Image3[i]->setGeometry(place(240 + 480 * i, 3720, 360, 312));
-        Image3[i]->setPicture(Picture(i));
-        Image3[i]->hide();
+    for (int i = 0; i < int(tilePictures.size()); ++i) {
+        tilePictures[i] = new TileImage(client, pictureName);
+        tilePictures[i]->setObjectName(QStringLiteral("Image3(%1)").arg(i));
+        tilePictures[i]->setGeometry(place(240 + 480 * i, 3720, 360, 312));
+        tilePictures[i]->setPicture(Picture(i));
+        tilePictures[i]->hide();
     }
     for (int index = 0; index < CellCount; ++index) {
-        Image1[index] = new TileImage(client, [index](Picture picture) { return cellName(index, picture); });
-        Image1[index]->setObjectName(QStringLiteral("Image1(%1)").arg(index));
-        Image1[index]->setGeometry(cellPlace(index));
-        Image1[index]->hide();
-        connect(Image1[index], &TileImage::clicked, this, [this, index] { Image1_Click(index); });
+        cellImages[index] =
+            new TileImage(client, [index](Picture picture) { return cellName(index, picture); });
+        cellImages[index]->setObjectName(QStringLiteral("Image1(%1)").arg(index));
+        cellImages[index]->setGeometry(cellPlace(index));
+        cellImages[index]->hide();
+        connect(cellImages[index], &TileImage::clicked, this, [this, index] { cellClicked(index); });
     }
 }
 
-void Form1::buildPad(QWidget *client)
+void MainWindow::buildPad(QWidget *client)
 {
-    Shape2 = new Shape(client, Shape::FilledCircle, QColor(255, 255, 128));
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setAccessibleName(QStringLiteral("方向鍵踏墊"));
-    Shape2->setGeometry(place(5640, 240, 1092, 1100));
+    arrowPad = new Shape(client, Shape::FilledCircle, QColor(255, 255, 128));
+    arrowPad->setObjectName(QStringLiteral("Shape2"));
+    arrowPad->setAccessibleName(QStringLiteral("方向鍵踏墊"));
+    arrowPad->setGeometry(place(5640, 240, 1092, 1100));
 
     const auto arrow = [this, client](const char *name, const QString &caption, Direction direction,
                                       QRect where) {
@@ -178,13 +166,13 @@ void Form1::buildPad(QWidget *client)
         button->setAccessibleName(caption);
         button->setGeometry(where);
         button->installEventFilter(this);
-        connect(button, &QAbstractButton::clicked, this, [this, direction] { directionCommand(direction); });
+        connect(button, &QAbstractButton::clicked, this, [this, direction] { moveCart(direction); });
         return button;
     };
-    UpBut = arrow("UpBut", QStringLiteral("上"), Up, place(6000, 240, 372, 372));
-    LeftBut = arrow("LeftBut", QStringLiteral("左"), Left, place(5640, 600, 372, 372));
-    RightBut = arrow("RightBut", QStringLiteral("右"), Right, place(6360, 600, 372, 372));
-    DownBut = arrow("DownBut", QStringLiteral("下"), Down, place(6000, 960, 372, 372));
+    upButton = arrow("UpBut", QStringLiteral("上"), Up, place(6000, 240, 372, 372));
+    leftButton = arrow("LeftBut", QStringLiteral("左"), Left, place(5640, 600, 372, 372));
+    rightButton = arrow("RightBut", QStringLiteral("右"), Right, place(6360, 600, 372, 372));
+    downButton = arrow("DownBut", QStringLiteral("下"), Down, place(6000, 960, 372, 372));
 
     const auto words = [client](const char *name, const QString &text, QRect where) {
         auto *button = new PictureButton(client, [text](QPainter &painter, bool down, const QRectF &area) {
@@ -195,20 +183,20 @@ void Form1::buildPad(QWidget *client)
         button->setGeometry(where);
         return button;
     };
-    backward = words("backward", QStringLiteral("倒退一步"), place(5760, 2280, 852, 612));
-    restore = words("restore", QStringLiteral("本關重來"), place(5760, 3000, 852, 612));
-    connect(backward, &QAbstractButton::clicked, this, &Form1::undoCommand);
-    connect(restore, &QAbstractButton::clicked, this, &Form1::restartLevel);
+    undoButton = words("backward", QStringLiteral("倒退一步"), place(5760, 2280, 852, 612));
+    restartButton = words("restore", QStringLiteral("本關重來"), place(5760, 3000, 852, 612));
+    connect(undoButton, &QAbstractButton::clicked, this, &MainWindow::undoLastMove);
+    connect(restartButton, &QAbstractButton::clicked, this, &MainWindow::restartLevel);
 
-    setTabOrder(backward, restore);
-    setTabOrder(restore, DownBut);
-    setTabOrder(DownBut, UpBut);
-    setTabOrder(UpBut, RightBut);
-    setTabOrder(RightBut, LeftBut);
-    backward->setFocus();
+    setTabOrder(undoButton, restartButton);
+    setTabOrder(restartButton, downButton);
+    setTabOrder(downButton, upButton);
+    setTabOrder(upButton, rightButton);
+    setTabOrder(rightButton, leftButton);
+    undoButton->setFocus();
 }
 
-void Form1::buildCounters(QWidget *client)
+void MainWindow::buildCounters(QWidget *client)
 {
     const auto counter = [client](const char *name, const QString &text, const QColor &color, QRect where) {
         auto *label = new LcdLabel(text, client);
@@ -221,86 +209,88 @@ void Form1::buildCounters(QWidget *client)
         setColors(label, Qt::black, color);
         return label;
     };
-    StepLabel = counter("StepLabel", QStringLiteral("000"), QColor(255, 0, 0), place(5760, 1680, 372, 252));
-    GoalLabel = counter("GoalLabel", QStringLiteral("0/0"), QColor(192, 192, 0), place(6120, 1680, 492, 252));
-    StepLabel->setAccessibleDescription(QStringLiteral("步數"));
-    GoalLabel->setAccessibleDescription(QStringLiteral("已推到定點的箱子 / 定點"));
+    stepLabel = counter("StepLabel", QStringLiteral("000"), QColor(255, 0, 0), place(5760, 1680, 372, 252));
+    goalLabel = counter("GoalLabel", QStringLiteral("0/0"), QColor(192, 192, 0), place(6120, 1680, 492, 252));
+    stepLabel->setAccessibleDescription(QStringLiteral("步數"));
+    goalLabel->setAccessibleDescription(QStringLiteral("已推到定點的箱子 / 定點"));
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     const auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
-                             void (Form1::*command)()) {
+                             void (MainWindow::*command)()) {
         QAction *action = menu->addAction(caption, this, command);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         return action;
     };
-    FileMnu = menuBar()->addMenu(QStringLiteral("迷宮[&F]"));
-    FileMnu->setObjectName(QStringLiteral("FileMnu"));
-    item(FileMnu, "PreMnu", QStringLiteral("上一關"), QKeySequence(Qt::CTRL | Qt::Key_P),
-         &Form1::previousLevel);
-    item(FileMnu, "NextMnu", QStringLiteral("下一關"), QKeySequence(Qt::CTRL | Qt::Key_N), &Form1::NextLevel);
-    item(FileMnu, "mnuRestore", QStringLiteral("本關重來"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
-         &Form1::restartLevel);
-    item(FileMnu, "GotoMnu", QStringLiteral("到..."), QKeySequence(Qt::CTRL | Qt::Key_G), &Form1::gotoLevel);
-    FileMnu->addSeparator()->setObjectName(QStringLiteral("mnuBrk"));
-    FileMnu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); })
+    levelMenu = menuBar()->addMenu(QStringLiteral("迷宮[&F]"));
+    levelMenu->setObjectName(QStringLiteral("FileMnu"));
+    item(levelMenu, "PreMnu", QStringLiteral("上一關"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         &MainWindow::loadPreviousLevel);
+    item(levelMenu, "NextMnu", QStringLiteral("下一關"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         &MainWindow::loadNextLevel);
+    item(levelMenu, "mnuRestore", QStringLiteral("本關重來"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+         &MainWindow::restartLevel);
+    item(levelMenu, "GotoMnu", QStringLiteral("到..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+         &MainWindow::askForLevel);
+    levelMenu->addSeparator()->setObjectName(QStringLiteral("mnuBrk"));
+    levelMenu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); })
         ->setObjectName(QStringLiteral("EndMnu"));
 
-    HelpMnu = menuBar()->addMenu(QStringLiteral("說明[&H]"));
-    HelpMnu->setObjectName(QStringLiteral("HelpMnu"));
-    HelpMnu->addAction(QStringLiteral("規則.."), this, &Form1::showRules)
+    helpMenu = menuBar()->addMenu(QStringLiteral("說明[&H]"));
+    helpMenu->setObjectName(QStringLiteral("HelpMnu"));
+    helpMenu->addAction(QStringLiteral("規則.."), this, &MainWindow::showRules)
         ->setObjectName(QStringLiteral("RuleMnu"));
-    HelpMnu->addSeparator()->setObjectName(QStringLiteral("Brk2Mnu"));
-    HelpMnu->addAction(QStringLiteral("About.."), this, &Form1::showAbout)
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("Brk2Mnu"));
+    helpMenu->addAction(QStringLiteral("About.."), this, &MainWindow::showAbout)
         ->setObjectName(QStringLiteral("AboutMnu"));
 }
 
-bool Form1::stopped() const
+bool MainWindow::stopped() const
 {
     return ending.isEnding();
 }
 
-void Form1::setCaption(qint16 level)
+void MainWindow::showLevelInTitle(qint16 level)
 {
     setWindowTitle(QStringLiteral("Kellisto(第") + common::paddedNumber(level) + QStringLiteral("關)"));
 }
 
-void Form1::setGoalLabel()
+void MainWindow::showGoalCount()
 {
     const State &state = rules.state();
-    showCounter(GoalLabel, common::paddedNumber(state.CoveredCount) + QLatin1Char('/') +
-                               common::paddedNumber(state.GoalCount));
+    showCounter(goalLabel, common::paddedNumber(state.coveredCount) + QLatin1Char('/') +
+                               common::paddedNumber(state.goalCount));
 }
 
-void Form1::setStepLabel()
+void MainWindow::showStepCount()
 {
-    showCounter(StepLabel, common::paddedNumber(rules.state().StepCount));
+    showCounter(stepLabel, common::paddedNumber(rules.state().stepCount));
 }
 
-void Form1::drawCell(int index)
+void MainWindow::drawCell(int index)
 {
-    const CellImage &image = rules.state().Image1[index];
-    Image1[index]->setPicture(image.picture);
-    Image1[index]->setVisible(image.shown);
+    const CellImage &image = rules.state().cellPictures[index];
+    cellImages[index]->setPicture(image.picture);
+    cellImages[index]->setVisible(image.shown);
 }
 
-void Form1::LoadLevel(qint16 level)
+void MainWindow::loadLevel(qint16 level)
 {
     ++loadCount;
-    setCaption(level);
+    showLevelInTitle(level);
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
     ListLines noLines{QStringList()};
-    if (rules.LoadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
+    if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
         for (int index = 0; index < CellCount; ++index)
             drawCell(index);
-        setGoalLabel();
-        setStepLabel();
+        showGoalCount();
+        showStepCount();
         return;
     }
-    const QPointer<Form1> self(this);
+    const QPointer<MainWindow> self(this);
     if (lines)
         dialogs.message(this, QStringLiteral("找不到關卡"), QStringLiteral("Kellisto"));
     else
@@ -308,150 +298,150 @@ void Form1::LoadLevel(qint16 level)
                         MessageIcon::Exclamation);
     if (!self || stopped())
         return;
-    setCaption(rules.state().Level); // the caption names the level still on the board
+    showLevelInTitle(rules.state().level); // the caption names the level still on the board
 }
 
-void Form1::NextLevel()
+void MainWindow::loadNextLevel()
 {
-    if (rules.state().Level >= LastLevel) {
+    if (rules.state().level >= LastLevel) {
         dialogs.message(this, QStringLiteral("已經到最後一關"), QStringLiteral("訊息"),
                         MessageIcon::Exclamation);
         return;
     }
-    LoadLevel(qint16(rules.state().Level + 1));
+    loadLevel(qint16(rules.state().level + 1));
 }
 
-void Form1::CheckLevelDone()
+void MainWindow::checkLevelDone()
 {
     if (!rules.allGoalsCovered())
         return;
-    const QPointer<Form1> self(this);
+    const QPointer<MainWindow> self(this);
     const quint64 completedLoad = loadCount;
     dialogs.message(this, QStringLiteral("恭喜你成功了, 跳到下一關"), QStringLiteral("Great"),
                     MessageIcon::Exclamation);
     if (!self || stopped() || loadCount != completedLoad) // a level loaded meanwhile is not the one done
         return;
     rules.clearCoveredCount();
-    NextLevel();
+    loadNextLevel();
 }
 
-void Form1::showOutcome(const Outcome &outcome)
+void MainWindow::showOutcome(const Outcome &outcome)
 {
     for (const int index : outcome.changedCells)
         drawCell(index);
     if (outcome.goalLabelSet)
-        setGoalLabel();
+        showGoalCount();
     if (outcome.kind != MoveKind::Blocked)
-        setStepLabel();
+        showStepCount();
 }
 
-void Form1::directionCommand(Direction movedir)
+void MainWindow::moveCart(Direction direction)
 {
     if (!rules.hasLevel()) // map.dat could not be read: there is nothing to move yet
         return;
-    showOutcome(rules.move(movedir));
-    CheckLevelDone();
+    showOutcome(rules.move(direction));
+    checkLevelDone();
 }
 
-void Form1::undoCommand()
+void MainWindow::undoLastMove()
 {
-    showOutcome(rules.UndoLastMove());
+    showOutcome(rules.undoLastMove());
 }
 
-void Form1::HandleKey(int keycode)
+void MainWindow::handleKey(int keyCode)
 {
-    switch (keycode) {
-    case common::vk::Backspace:
-        undoCommand();
+    switch (keyCode) {
+    case virtualKey::Backspace:
+        undoLastMove();
         break;
-    case common::vk::Numpad0 + 8:
-        directionCommand(Up);
+    case virtualKey::Numpad0 + 8:
+        moveCart(Up);
         break;
-    case common::vk::Numpad0 + 2:
-    case common::vk::Numpad0 + 5:
-        directionCommand(Down);
+    case virtualKey::Numpad0 + 2:
+    case virtualKey::Numpad0 + 5:
+        moveCart(Down);
         break;
-    case common::vk::Numpad0 + 4:
-        directionCommand(Left);
+    case virtualKey::Numpad0 + 4:
+        moveCart(Left);
         break;
-    case common::vk::Numpad0 + 6:
-        directionCommand(Right);
+    case virtualKey::Numpad0 + 6:
+        moveCart(Right);
         break;
     default:
         break;
     }
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress &&
-        (watched == UpBut || watched == DownBut || watched == LeftBut || watched == RightBut)) {
+        (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
         const QPointer<QObject> alive(watched);
-        HandleKey(common::virtualKeyCode(*static_cast<QKeyEvent *>(event)));
+        handleKey(virtualKeyCode(*static_cast<QKeyEvent *>(event)));
         return !alive; // the key goes on to the button, unless the button went away meanwhile
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::Image1_Click(int Index)
+void MainWindow::cellClicked(int index)
 {
-    const int column = Index % Columns;
-    const int row = Index / Columns;
+    const int column = index % Columns;
+    const int row = index / Columns;
     const qint16 code = rules.cell(column, row);
     if (code != Box && code != BoxOnGoal)
         return;
     const State &state = rules.state();
-    if (column == state.CartX && row == state.CartY + 1)
-        directionCommand(Down);
-    else if (column == state.CartX && row == state.CartY - 1)
-        directionCommand(Up);
-    else if (row == state.CartY && column == state.CartX + 1)
-        directionCommand(Right);
-    else if (row == state.CartY && column == state.CartX - 1)
-        directionCommand(Left);
+    if (column == state.cartX && row == state.cartY + 1)
+        moveCart(Down);
+    else if (column == state.cartX && row == state.cartY - 1)
+        moveCart(Up);
+    else if (row == state.cartY && column == state.cartX + 1)
+        moveCart(Right);
+    else if (row == state.cartY && column == state.cartX - 1)
+        moveCart(Left);
 }
 
-void Form1::previousLevel()
+void MainWindow::loadPreviousLevel()
 {
-    if (rules.state().Level > FirstLevel)
-        LoadLevel(qint16(rules.state().Level - 1));
+    if (rules.state().level > FirstLevel)
+        loadLevel(qint16(rules.state().level - 1));
 }
 
-void Form1::restartLevel()
+void MainWindow::restartLevel()
 {
-    LoadLevel(rules.state().Level);
+    loadLevel(rules.state().level);
 }
 
-void Form1::gotoLevel()
+void MainWindow::askForLevel()
 {
-    const QPointer<Form1> self(this);
+    const QPointer<MainWindow> self(this);
     const QString answer =
         dialogs.input(this, QStringLiteral("請問要到哪一關(1-9)?"), QStringLiteral("到(Goto)"));
     if (!self || stopped() || answer.isEmpty())
         return;
     if (const int level = levelFromAnswer(answer))
-        LoadLevel(qint16(level));
+        loadLevel(qint16(level));
     else
         dialogs.message(this, QStringLiteral("抱歉,沒有這一關"), QStringLiteral("Error"),
                         MessageIcon::Exclamation);
 }
 
 // The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
-void Form1::showRules()
+void MainWindow::showRules()
 {
-    const QPointer<Rule> dialog = new Rule(this);
+    const QPointer<RulesDialog> dialog = new RulesDialog(this);
     dialog->exec();
     delete dialog.data();
 }
 
-void Form1::showAbout()
+void MainWindow::showAbout()
 {
-    const QPointer<AboutBox> dialog = new AboutBox(this);
+    const QPointer<AboutDialog> dialog = new AboutDialog(this);
     dialog->exec();
     delete dialog.data();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (!ending.isEnding())

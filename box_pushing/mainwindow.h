@@ -3,8 +3,8 @@
 // rules call, redraws the cells the call reports and shows the boxes that go with it.
 #pragma once
 
-#include "levelfile.h"
-#include "puzzle.h"
+#include "box_pushing/levelfile.h"
+#include "box_pushing/puzzle.h"
 
 #include <QMainWindow>
 
@@ -25,12 +25,13 @@ class PictureButton;
 class Shape;
 class TileImage;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Loads level 1 before the window is first shown.
-    Form1(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent = nullptr);
+    MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile,
+               QWidget *parent = nullptr);
 
     const Puzzle &puzzle() const { return rules; }
 
@@ -40,30 +41,30 @@ protected:
 
 private:
     // The key table of the arrow buttons, in Windows key codes.
-    void HandleKey(int keycode);
+    void handleKey(int keyCode);
 
     void buildBoard(QWidget *client);
     void buildPad(QWidget *client);
     void buildCounters(QWidget *client);
     void buildMenus();
 
-    void LoadLevel(qint16 level);
-    void NextLevel();
-    void CheckLevelDone();
-    void directionCommand(Direction movedir);
-    void undoCommand();
-    void Image1_Click(int Index);
-    void previousLevel();
+    void loadLevel(qint16 level);
+    void loadNextLevel();
+    void checkLevelDone();
+    void moveCart(Direction direction);
+    void undoLastMove();
+    void cellClicked(int index);
+    void loadPreviousLevel();
     void restartLevel();
-    void gotoLevel();
+    void askForLevel();
     void showRules();
     void showAbout();
 
     void showOutcome(const Outcome &outcome);
     void drawCell(int index);
-    void setCaption(qint16 level);
-    void setGoalLabel();
-    void setStepLabel();
+    void showLevelInTitle(qint16 level);
+    void showGoalCount();
+    void showStepCount();
     bool stopped() const;
 
     common::Ending &ending;
@@ -72,20 +73,20 @@ private:
     Puzzle rules;
     quint64 loadCount = 0; // level loads so far, so that a handler can tell its level was replaced
 
-    std::array<TileImage *, CellCount> Image1{};
-    std::array<TileImage *, 9> Image3{};
-    Shape *Shape1 = nullptr;
-    Shape *Shape2 = nullptr;
-    PictureButton *UpBut = nullptr;
-    PictureButton *DownBut = nullptr;
-    PictureButton *LeftBut = nullptr;
-    PictureButton *RightBut = nullptr;
-    PictureButton *backward = nullptr;
-    PictureButton *restore = nullptr;
-    QLabel *StepLabel = nullptr;
-    QLabel *GoalLabel = nullptr;
-    QMenu *FileMnu = nullptr;
-    QMenu *HelpMnu = nullptr;
+    std::array<TileImage *, CellCount> cellImages{};
+    std::array<TileImage *, 9> tilePictures{}; // hidden, one of each picture in Picture order
+    Shape *boardFrame = nullptr;
+    Shape *arrowPad = nullptr;
+    PictureButton *upButton = nullptr;
+    PictureButton *downButton = nullptr;
+    PictureButton *leftButton = nullptr;
+    PictureButton *rightButton = nullptr;
+    PictureButton *undoButton = nullptr;
+    PictureButton *restartButton = nullptr;
+    QLabel *stepLabel = nullptr;
+    QLabel *goalLabel = nullptr;
+    QMenu *levelMenu = nullptr;
+    QMenu *helpMenu = nullptr;
 };
 
 } // namespace kellisto
