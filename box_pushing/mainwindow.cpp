@@ -10,6 +10,7 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/modaldialog.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
 
@@ -240,10 +241,10 @@ void MainWindow::buildMenus()
 
     helpMenu = menuBar()->addMenu(QStringLiteral("說明[&H]"));
     helpMenu->setObjectName(QStringLiteral("HelpMnu"));
-    helpMenu->addAction(QStringLiteral("規則.."), this, &MainWindow::showRules)
+    helpMenu->addAction(QStringLiteral("規則.."), this, [this] { common::showModal<RulesDialog>(this); })
         ->setObjectName(QStringLiteral("RuleMnu"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("Brk2Mnu"));
-    helpMenu->addAction(QStringLiteral("About.."), this, &MainWindow::showAbout)
+    helpMenu->addAction(QStringLiteral("About.."), this, [this] { common::showModal<AboutDialog>(this); })
         ->setObjectName(QStringLiteral("AboutMnu"));
 }
 
@@ -426,26 +427,10 @@ void MainWindow::askForLevel()
                         MessageIcon::Exclamation);
 }
 
-// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
-void MainWindow::showRules()
-{
-    const QPointer<RulesDialog> dialog = new RulesDialog(this);
-    dialog->exec();
-    delete dialog.data();
-}
-
-void MainWindow::showAbout()
-{
-    const QPointer<AboutDialog> dialog = new AboutDialog(this);
-    dialog->exec();
-    delete dialog.data();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (!ending.isEnding())
-        ending.endProgram(); // closing the main window ends the program, dialogs and all
+    ending.endProgramOnClose();
 }
 
 } // namespace kellisto

@@ -57,8 +57,6 @@ private:
     void loadPreviousLevel();
     void restartLevel();
     void askForLevel();
-    void showRules();
-    void showAbout();
 
     void showOutcome(const Outcome &outcome);
     void drawCell(int index);

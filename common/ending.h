@@ -9,6 +9,14 @@ public:
     virtual ~Ending() = default;
     virtual void endProgram() = 0;
     virtual bool isEnding() const = 0;
+
+    // A main window's close ends the program, so that a box or wait still on the stack is left at
+    // once; a close that comes from the ending itself changes nothing.
+    void endProgramOnClose()
+    {
+        if (!isEnding())
+            endProgram();
+    }
 };
 
 // Closes every open dialog and top-level window, leaving their event loops. Used by the real ending

@@ -7,6 +7,7 @@
 
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/modaldialog.h"
 #include "common/twips.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 
 using common::designFont;
@@ -104,9 +104,11 @@ void MainWindow::buildMenu()
 {
     helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
     helpMenu->setObjectName(QStringLiteral("Help"));
-    helpAction = helpMenu->addAction(QStringLiteral("內容..."), this, &MainWindow::showHelp);
+    helpAction =
+        helpMenu->addAction(QStringLiteral("內容..."), this, [this] { common::showModal<HelpDialog>(this); });
     helpAction->setObjectName(QStringLiteral("mnuContent"));
-    aboutAction = helpMenu->addAction(QStringLiteral("About..."), this, &MainWindow::showAbout);
+    aboutAction = helpMenu->addAction(QStringLiteral("About..."), this,
+                                      [this] { common::showModal<AboutDialog>(this); });
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -148,26 +150,10 @@ void MainWindow::newGame()
     newGameButton->setEnabled(false);
 }
 
-// The dialogs live on the heap: a window destroyed while one is up deletes it as its child.
-void MainWindow::showHelp()
-{
-    const QPointer<HelpDialog> dialog = new HelpDialog(this);
-    dialog->exec();
-    delete dialog.data();
-}
-
-void MainWindow::showAbout()
-{
-    const QPointer<AboutDialog> dialog = new AboutDialog(this);
-    dialog->exec();
-    delete dialog.data();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (!ending.isEnding())
-        ending.endProgram(); // closing the main window ends the program, an open dialog and all
+    ending.endProgramOnClose();
 }
 
 } // namespace noughts

@@ -37,8 +37,6 @@ private:
     void cellClicked(int index);
     void showOutcome(const QString &text);
     void newGame();
-    void showHelp();
-    void showAbout();
 
     common::Ending &ending;
     NoughtsAndCrosses rules;
