@@ -2,11 +2,11 @@
 // every reset draw them), one race step on the rules alone and in the real window with its repaint,
 // and whole races with the real clock, whose processor time must stay a small part of their wall
 // time because the race sleeps in the event dispatcher between its steps.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "catrace.h"
-#include "mirabow.h"
-#include "tests/quickclock.h"
+#include "cat_betting/catrace.h"
+#include "cat_betting/mainwindow.h"
+#include "cat_betting/tests/quickclock.h"
 
 #include "common/clock.h"
 #include "common/fonts.h"
@@ -35,8 +35,11 @@ namespace {
 // at once and every message box answers OK.
 class PlainTable final : public TableView {
 public:
-    QString caption(Caption label, int k) const override { return captions[slot(label, k)]; }
-    void setCaption(Caption label, int k, const QString &text) override { captions[slot(label, k)] = text; }
+    QString caption(Caption label, int cat) const override { return captions[slot(label, cat)]; }
+    void setCaption(Caption label, int cat, const QString &text) override
+    {
+        captions[slot(label, cat)] = text;
+    }
     int catLeft(int box) const override { return lefts[box]; }
     int catWidth(int) const override { return 615; }
     void setCatLeft(int box, int left) override { lefts[box] = left; }
@@ -62,9 +65,9 @@ public:
     int messages = 0;
 
 private:
-    static int slot(Caption label, int k)
+    static int slot(Caption label, int cat)
     {
-        return label == Caption::Sum ? 0 : label == Caption::Money ? 1 + k : 5 + k;
+        return label == Caption::Sum ? 0 : label == Caption::Money ? 1 + cat : 5 + cat;
     }
 
     std::array<QString, 1 + 2 * CatCount> captions{"2000", "0", "0", "0", "0", "", "", "", ""};
@@ -100,22 +103,22 @@ bool oddsValid(const QString &caption)
     return isNumber && odds >= 1 && odds <= 5;
 }
 
-struct Window {
+struct PlayedWindow {
     ScriptedDialogs dialogs;
     ScriptedRandom random{{}, 5};
     TestEnding ending;
-    Mirabow form;
+    MainWindow window;
 
-    explicit Window(const common::Clock &clock) : form(dialogs, random, clock, ending)
+    explicit PlayedWindow(const common::Clock &clock) : window(dialogs, random, clock, ending)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     // One bet on cat 1 and the start: the whole race, its two messages (both answered OK) and the reset.
     void race() const
     {
-        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("c1")), Qt::LeftButton);
-        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("c1")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
     }
     int winnerMessages() const
     {
@@ -138,10 +141,11 @@ private slots:
         CatRace race(table, random);
         QBENCHMARK
         {
-            race.Load();
+            race.load();
         }
-        for (int k = 0; k < CatCount; ++k)
-            QVERIFY2(oddsValid(table.caption(Caption::Rate, k)), qPrintable(table.caption(Caption::Rate, k)));
+        for (int cat = 0; cat < CatCount; ++cat)
+            QVERIFY2(oddsValid(table.caption(Caption::Rate, cat)),
+                     qPrintable(table.caption(Caption::Rate, cat)));
     }
 
     void raceStepOnTheRules()
@@ -149,7 +153,7 @@ private slots:
         PlainTable table;
         ScriptedRandom random({}, 9);
         CatRace race(table, random);
-        race.Load();
+        race.load();
         StepMarks marks;
         table.atPause = [&] { marks.mark(); };
         const int races = bench::quick() ? 1 : 2000;
@@ -157,8 +161,8 @@ private slots:
         int steps = 0;
         for (int round = 0; round < races; ++round) {
             table.setCaption(Caption::Sum, 0, QStringLiteral("2000")); // never too poor to bet
-            race.betClick(0);
-            race.startClick();
+            race.placeBet(0);
+            race.runRace();
             marks.closeRace(nanoseconds, steps);
         }
         bench::reportMean(nanoseconds, steps);
@@ -171,30 +175,30 @@ private slots:
         StepMarks marks;
         QuickClock clock;
         clock.atWait = [&](int) { marks.mark(); };
-        Window window(clock);
+        PlayedWindow played(clock);
         const int races = bench::quick() ? 1 : 50;
         qint64 nanoseconds = 0;
         int steps = 0;
         for (int round = 0; round < races; ++round) {
-            window.race();
+            played.race();
             marks.closeRace(nanoseconds, steps);
         }
         bench::reportMean(nanoseconds, steps);
-        QCOMPARE(window.winnerMessages(), races);
+        QCOMPARE(played.winnerMessages(), races);
         QVERIFY2(steps > 53 * races, qPrintable(QString::number(steps)));
     }
 
     void wholeRacesOnTheRealClock()
     {
         const common::SteadyClock clock;
-        Window window(clock);
+        PlayedWindow played(clock);
         const int races = bench::quick() ? 1 : 3;
         const bench::CpuShare share = bench::cpuShareOf(
             races == 1 ? "one whole race" : qPrintable(QStringLiteral("%1 whole races").arg(races)), [&] {
                 for (int round = 0; round < races; ++round)
-                    window.race();
+                    played.race();
             });
-        QCOMPARE(window.winnerMessages(), races);
+        QCOMPARE(played.winnerMessages(), races);
         // At least 53 steps of more than 0.01 s each and the wait before the winner, every race.
         QVERIFY(share.wallSeconds > races * (53 * StepWait + ResultWait));
         QVERIFY2(share.percent() < 5.0,

@@ -1,5 +1,5 @@
 // The betting table, the race and the settlement, in the order the game plays them.
-#include "catrace.h"
+#include "cat_betting/catrace.h"
 
 #include "common/numbertext.h"
 #include "common/randomsource.h"
@@ -14,11 +14,11 @@ using common::MessageIcon;
 
 namespace mirabow {
 
-QString catName(int k)
+QString catName(int cat)
 {
     static const QString names[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
                                             QStringLiteral("三號貓"), QStringLiteral("四號貓")};
-    return names[qBound(0, k, CatCount - 1)];
+    return names[qBound(0, cat, CatCount - 1)];
 }
 
 QString captionNumber(double value)
@@ -29,38 +29,38 @@ QString captionNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-double CatRace::number(Caption label, int k) const
+double CatRace::number(Caption label, int cat) const
 {
-    return common::leadingNumber(view.caption(label, k));
+    return common::leadingNumber(view.caption(label, cat));
 }
 
-void CatRace::setNumber(Caption label, int k, double value)
+void CatRace::setNumber(Caption label, int cat, double value)
 {
-    view.setCaption(label, k, captionNumber(value));
+    view.setCaption(label, cat, captionNumber(value));
 }
 
-void CatRace::Load()
+void CatRace::load()
 {
     random.reseedFromClock();
-    for (int k = 0; k < CatCount; ++k) {
-        drawOdds(k);
-        view.setCatVisible(k + CatCount, false);
-        poses[k + 1] = 1;
+    for (int cat = 0; cat < CatCount; ++cat) {
+        drawOdds(cat);
+        view.setCatVisible(cat + CatCount, false);
+        poses[cat] = 1;
     }
 }
 
-void CatRace::drawOdds(int k)
+void CatRace::drawOdds(int cat)
 {
     // The caption is the odds: a draw that reads back as 0 is drawn again, so odds are 1 to 5.
     do {
-        setNumber(Caption::Rate, k, random.below(6));
-    } while (!(number(Caption::Rate, k) > 0));
+        setNumber(Caption::Rate, cat, random.below(6));
+    } while (!(number(Caption::Rate, cat) > 0));
 }
 
-void CatRace::betClick(int k)
+void CatRace::placeBet(int cat)
 {
     // The buttons are disabled during a race; a click that reaches us anyway changes nothing.
-    if (racing || quitting || k < 0 || k >= CatCount)
+    if (racing || quitting || cat < 0 || cat >= CatCount)
         return;
     const double bankroll = number(Caption::Sum);
     if (bankroll - Stake < 0) {
@@ -69,32 +69,32 @@ void CatRace::betClick(int k)
         return;
     }
     setNumber(Caption::Sum, 0, bankroll - Stake);
-    setNumber(Caption::Money, k, number(Caption::Money, k) + Stake);
+    setNumber(Caption::Money, cat, number(Caption::Money, cat) + Stake);
 }
 
 bool CatRace::anyBet() const
 {
-    for (int k = 0; k < CatCount; ++k) {
-        if (number(Caption::Money, k) != 0)
+    for (int cat = 0; cat < CatCount; ++cat) {
+        if (number(Caption::Money, cat) != 0)
             return true;
     }
     return false;
 }
 
-void CatRace::changePose(int k)
+void CatRace::changePose(int cat)
 {
-    const bool leap = poses[k + 1] != 0;
-    view.setCatVisible(k, leap);
-    view.setCatVisible(k + CatCount, !leap);
-    poses[k + 1] = leap ? 0 : 1;
+    const bool leap = poses[cat] != 0;
+    view.setCatVisible(cat, leap);
+    view.setCatVisible(cat + CatCount, !leap);
+    poses[cat] = leap ? 0 : 1;
 }
 
-bool CatRace::passedFinish(int k) const
+bool CatRace::passedFinish(int cat) const
 {
-    return static_cast<float>(view.catLeft(k) + view.catWidth(k)) > static_cast<float>(view.finishX());
+    return static_cast<float>(view.catLeft(cat) + view.catWidth(cat)) > static_cast<float>(view.finishX());
 }
 
-void CatRace::startClick()
+void CatRace::runRace()
 {
     if (racing || quitting)
         return;
@@ -107,21 +107,21 @@ void CatRace::startClick()
     view.setBettingEnabled(false);
 
     // After every wait the window may be gone: the game then returns without another look at itself.
-    int k = 0;
+    int cat = 0;
     do {
-        k = random.below(CatCount);
+        cat = random.below(CatCount);
         const int step = random.below(StepSpread) + ShortestStep;
         if (!view.pause(StepWait))
             return;
-        changePose(k);
-        view.setCatLeft(k, view.catLeft(k) + step);
-        view.setCatLeft(k + CatCount, view.catLeft(k + CatCount) + step);
-    } while (!passedFinish(k));
+        changePose(cat);
+        view.setCatLeft(cat, view.catLeft(cat) + step);
+        view.setCatLeft(cat + CatCount, view.catLeft(cat + CatCount) + step);
+    } while (!passedFinish(cat));
 
-    const double payout = number(Caption::Money, k) * (number(Caption::Rate, k) + 1);
+    const double payout = number(Caption::Money, cat) * (number(Caption::Rate, cat) + 1);
     if (!view.pause(ResultWait))
         return;
-    if (!view.message(QStringLiteral("冠軍貓是") + catName(k), QStringLiteral("冠軍貓出現啦！"),
+    if (!view.message(QStringLiteral("冠軍貓是") + catName(cat), QStringLiteral("冠軍貓出現啦！"),
                       MessageIcon::Exclamation, MessageButtons::Ok))
         return;
     setNumber(Caption::Sum, 0, number(Caption::Sum) + payout);
@@ -138,17 +138,17 @@ void CatRace::startClick()
 
 void CatRace::resetTable()
 {
-    for (int k = 0; k < CatCount; ++k) {
-        view.setCatLeft(k, view.startX());
-        view.setCatLeft(k + CatCount, view.startX());
-        view.setCaption(Caption::Money, k, QStringLiteral("0"));
-        drawOdds(k);
-        view.setCatVisible(k, true);
-        view.setCatVisible(k + CatCount, false);
+    for (int cat = 0; cat < CatCount; ++cat) {
+        view.setCatLeft(cat, view.startX());
+        view.setCatLeft(cat + CatCount, view.startX());
+        view.setCaption(Caption::Money, cat, QStringLiteral("0"));
+        drawOdds(cat);
+        view.setCatVisible(cat, true);
+        view.setCatVisible(cat + CatCount, false);
     }
 }
 
-void CatRace::stopClick()
+void CatRace::stop()
 {
     if (!quitting)
         quit();

@@ -2,7 +2,7 @@
 // 100, the race with its random spurts, the payout, the reset for the next race and the quit verdict.
 // No widgets, clocks or dialogs here. The money and the odds live in the window's captions and are
 // read and written through TableView every time, so the table on screen and the game never disagree;
-// the cats' places are the Left of their picture boxes, in twips, read the same way.
+// the cats' places are the left edges of their picture boxes, in twips, read the same way.
 #pragma once
 
 #include "common/dialogs.h"
@@ -31,20 +31,20 @@ inline constexpr int StepSpread = 50;
 enum class Caption { Sum, Money, Rate };
 
 // What the game reads, writes, shows and asks. Cat boxes are numbered as the window numbers them:
-// box k holds cat k's leap pose, box k + 4 its landing pose. Positions are twips.
+// box `cat` holds that cat's leap pose, box `cat + CatCount` its landing pose. Positions are twips.
 class TableView {
 public:
     virtual ~TableView() = default;
 
-    virtual QString caption(Caption label, int k = 0) const = 0;
-    virtual void setCaption(Caption label, int k, const QString &text) = 0;
+    virtual QString caption(Caption label, int cat = 0) const = 0;
+    virtual void setCaption(Caption label, int cat, const QString &text) = 0;
 
     virtual int catLeft(int box) const = 0;
     virtual int catWidth(int box) const = 0;
     virtual void setCatLeft(int box, int left) = 0;
     virtual void setCatVisible(int box, bool visible) = 0;
-    virtual int startX() const = 0;  // X1 of `Line1(0)`
-    virtual int finishX() const = 0; // X1 of `finish`
+    virtual int startX() const = 0;  // where the start line `Line1(0)` begins
+    virtual int finishX() const = 0; // where the finish line `finish` stands
 
     // `start` and the four bet buttons.
     virtual void setBettingEnabled(bool enabled) = 0;
@@ -58,8 +58,8 @@ public:
     virtual void endProgram() = 0;
 };
 
-// What the player calls cat k: "一號貓" for cat 0 to "四號貓" for cat 3.
-QString catName(int k);
+// What the player calls a cat: "一號貓" for cat 0 to "四號貓" for cat 3.
+QString catName(int cat);
 
 // Shortest plain decimal text of a number: "1900", "0", "3"; fractions only where there are some.
 QString captionNumber(double value);
@@ -68,33 +68,33 @@ class CatRace {
 public:
     CatRace(TableView &view, common::RandomSource &random) : view(view), random(random) {}
 
-    // Window load: fresh odds, landing poses hidden, every pose flag 1.
-    void Load();
-    // The bet button of cat k (`c1` is cat 0).
-    void betClick(int k);
-    // `start`: the whole race, its settlement and the reset, inside this one call.
-    void startClick();
-    // `stop`: asks, shows the verdict and ends the program.
-    void stopClick();
+    // The window has opened: fresh odds, landing poses hidden, every cat to leap on its next step.
+    void load();
+    // 100 on a cat, from its bet button (`c1` is cat 0).
+    void placeBet(int cat);
+    // The start button: the whole race, its settlement and the reset, inside this one call.
+    void runRace();
+    // The stop button: asks, shows the verdict and ends the program.
+    void stop();
 
-    // pose(k + 1) of the design: non-zero means the cat's next step shows its leap pose.
-    qint16 pose(int k) const { return poses[k + 1]; }
+    // Non-zero means the cat's next step shows its leap pose.
+    qint16 pose(int cat) const { return poses[cat]; }
 
 private:
     enum class QuitResult { Stayed, Ended };
 
-    double number(Caption label, int k = 0) const;
-    void setNumber(Caption label, int k, double value);
-    void drawOdds(int k);
+    double number(Caption label, int cat = 0) const;
+    void setNumber(Caption label, int cat, double value);
+    void drawOdds(int cat);
     bool anyBet() const;
-    void changePose(int k);
-    bool passedFinish(int k) const;
+    void changePose(int cat);
+    bool passedFinish(int cat) const;
     void resetTable();
     QuitResult quit();
 
     TableView &view;
     common::RandomSource &random;
-    std::array<qint16, CatCount + 1> poses{}; // indexed 1 to 4, as the design counts them
+    std::array<qint16, CatCount> poses{};
     bool racing = false;
     bool quitting = false;
 };

@@ -5,10 +5,10 @@
 // until the winner's message is answered, the winner is the one cat past the line and only its bet
 // pays, the odds read 1 to 5, every money caption reads back as a whole non-negative multiple of 100,
 // and nothing is touched once the program has ended.
-#include "fuzzinput.h"
-#include "fuzzrandom.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/fuzzrandom.h"
 
-#include "catrace.h"
+#include "cat_betting/catrace.h"
 
 #include "common/numbertext.h"
 
@@ -31,20 +31,20 @@ public:
     explicit ScriptedTable(fuzz::Input &input) : input(input)
     {
         captions[0][0] = QStringLiteral("2000");
-        for (int k = 0; k < CatCount; ++k)
-            captions[1][k] = QStringLiteral("0");
+        for (int cat = 0; cat < CatCount; ++cat)
+            captions[1][cat] = QStringLiteral("0");
         lefts.fill(StartX);
     }
 
     bool ended = false;
     std::function<void()> whileWaiting; // one more command, from inside a wait or a box
 
-    QString caption(Caption label, int k) const override { return captions[int(label)][k]; }
-    void setCaption(Caption label, int k, const QString &text) override
+    QString caption(Caption label, int cat) const override { return captions[int(label)][cat]; }
+    void setCaption(Caption label, int cat, const QString &text) override
     {
         FUZZ_CHECK(!ended);
-        FUZZ_CHECK(k >= 0 && k < CatCount);
-        captions[int(label)][k] = text;
+        FUZZ_CHECK(cat >= 0 && cat < CatCount);
+        captions[int(label)][cat] = text;
     }
     int catLeft(int box) const override { return lefts.at(box); }
     int catWidth(int) const override { return CatWidth; }
@@ -64,8 +64,8 @@ public:
     {
         FUZZ_CHECK(!ended);
         if (enabled) { // the table was reset after a race
-            for (int k = 0; k < CatCount; ++k)
-                FUZZ_CHECK(captions[1][k] == QLatin1String("0") && lefts[k] == StartX);
+            for (int cat = 0; cat < CatCount; ++cat)
+                FUZZ_CHECK(captions[1][cat] == QLatin1String("0") && lefts[cat] == StartX);
             settled = false;
             expectedTotal = bankroll();
         }
@@ -111,10 +111,10 @@ public:
     // Every caption well formed, and the money where it belongs.
     void check() const
     {
-        for (int k = 0; k < CatCount; ++k) {
-            const double odds = common::leadingNumber(captions[2][k]);
-            FUZZ_CHECK(odds >= 1 && odds <= 5 && captions[2][k] == captionNumber(odds));
-            checkMoney(captions[1][k]);
+        for (int cat = 0; cat < CatCount; ++cat) {
+            const double odds = common::leadingNumber(captions[2][cat]);
+            FUZZ_CHECK(odds >= 1 && odds <= 5 && captions[2][cat] == captionNumber(odds));
+            checkMoney(captions[1][cat]);
         }
         checkMoney(captions[0][0]);
         if (!settled && !paying)
@@ -131,18 +131,18 @@ private:
     double bets() const
     {
         double sum = 0;
-        for (int k = 0; k < CatCount; ++k)
-            sum += common::leadingNumber(captions[1][k]);
+        for (int cat = 0; cat < CatCount; ++cat)
+            sum += common::leadingNumber(captions[1][cat]);
         return sum;
     }
-    double odds(int k) const { return common::leadingNumber(captions[2][k]); }
+    double odds(int cat) const { return common::leadingNumber(captions[2][cat]); }
 
     void checkWinner(int winner)
     {
-        for (int k = 0; k < CatCount; ++k) {
-            const bool past = lefts[k] + CatWidth > FinishX;
-            FUZZ_CHECK(past == (k == winner));
-            FUZZ_CHECK(lefts[k] == lefts[k + CatCount]); // both poses of a cat run together
+        for (int cat = 0; cat < CatCount; ++cat) {
+            const bool past = lefts[cat] + CatWidth > FinishX;
+            FUZZ_CHECK(past == (cat == winner));
+            FUZZ_CHECK(lefts[cat] == lefts[cat + CatCount]); // both poses of a cat run together
         }
         bankrollBeforePayout = bankroll();
         payout = common::leadingNumber(captions[1][winner]) * (odds(winner) + 1);
@@ -186,20 +186,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto random = fuzz::scriptedRandom(input, 128);
     ScriptedTable table(input);
     CatRace race(table, random);
-    race.Load();
+    race.load();
     table.check();
 
     // One command from the input; `choices` above 2 makes bets the likelier.
     const auto play = [&](int choices) {
         switch (input.below(choices)) {
         case 0:
-            race.startClick();
+            race.runRace();
             break;
         case 1:
-            race.stopClick();
+            race.stop();
             break;
         default:
-            race.betClick(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
+            race.placeBet(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
             break;
         }
     };

@@ -3,10 +3,10 @@
 // quit verdict; and the nested race loop: stop during a race, the close button during a wait or a
 // message box, the window destroyed mid-race, clicks that must not start anything inside a race, and
 // what a race costs in CPU on the real clock while the window keeps painting.
-#include "catrace.h"
-#include "controls.h"
-#include "mirabow.h"
-#include "quickclock.h"
+#include "cat_betting/catrace.h"
+#include "cat_betting/controls.h"
+#include "cat_betting/mainwindow.h"
+#include "cat_betting/tests/quickclock.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
@@ -62,12 +62,12 @@ QList<double> oddsDraws(const QList<int> &odds)
     return draws;
 }
 
-// The draws of `count` race steps of cat k, each `length` twips long.
-QList<double> stepDraws(int k, int count, int length)
+// The draws of `count` race steps of cat cat, each `length` twips long.
+QList<double> stepDraws(int cat, int count, int length)
 {
     QList<double> draws;
     for (int step = 0; step < count; ++step)
-        draws << (k + 0.5) / 4 << (length - 30 + 0.5) / 50;
+        draws << (cat + 0.5) / 4 << (length - 30 + 0.5) / 50;
     return draws;
 }
 
@@ -80,43 +80,43 @@ struct Table {
     ScriptedRandom random;
     QuickClock clock;
     TestEnding ending;
-    Mirabow form;
+    MainWindow window;
 
     explicit Table(const QList<double> &draws = oddsDraws({3, 3, 3, 3}),
                    common::Dialogs *realDialogs = nullptr)
-        : random(draws, 7), form(realDialogs ? *realDialogs : dialogs, random, clock, ending)
+        : random(draws, 7), window(realDialogs ? *realDialogs : dialogs, random, clock, ending)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    QLabel *label(const QString &name) const { return form.findChild<QLabel *>(name); }
+    QLabel *label(const QString &name) const { return window.findChild<QLabel *>(name); }
     QString text(const QString &name) const { return label(name)->text(); }
-    QPushButton *button(const char *name) const { return form.findChild<QPushButton *>(name); }
-    CatBox *cat(int box) const { return form.findChild<CatBox *>(QStringLiteral("cat(%1)").arg(box)); }
+    QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(name); }
+    CatBox *catBox(int box) const { return window.findChild<CatBox *>(QStringLiteral("cat(%1)").arg(box)); }
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void betOnEveryCat() const
     {
         for (const char *name : BetButtons)
             click(name);
     }
-    // Runs a race in which cat k wins after 53 steps of 79 twips, with the reset's odds after it.
-    void raceWonBy(int k, const QList<int> &nextOdds = {2, 2, 2, 2})
+    // Runs a race in which cat cat wins after 53 steps of 79 twips, with the reset's odds after it.
+    void raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
     {
-        random.append(stepDraws(k, StepsToWin, 79) + oddsDraws(nextOdds));
+        random.append(stepDraws(cat, StepsToWin, 79) + oddsDraws(nextOdds));
         click("start");
     }
     QStringList oddsShown() const
     {
         QStringList odds;
-        for (int k = 0; k < CatCount; ++k)
-            odds << text(QStringLiteral("rate(%1)").arg(k));
+        for (int cat = 0; cat < CatCount; ++cat)
+            odds << text(QStringLiteral("rate(%1)").arg(cat));
         return odds;
     }
     QStringList betsShown() const
     {
         QStringList bets;
-        for (int k = 0; k < CatCount; ++k)
-            bets << text(QStringLiteral("money(%1)").arg(k));
+        for (int cat = 0; cat < CatCount; ++cat)
+            bets << text(QStringLiteral("money(%1)").arg(cat));
         return bets;
     }
     bool bettingEnabled() const
@@ -129,12 +129,12 @@ struct Table {
     // Every cat's two boxes on the start line, leap poses showing.
     void verifyAtTheStart() const
     {
-        for (int k = 0; k < CatCount; ++k) {
-            QCOMPARE(cat(k)->leftTwips(), 480);
-            QCOMPARE(cat(k + CatCount)->leftTwips(), 480);
-            QCOMPARE(cat(k)->pos(), QPoint(32, 88 + 48 * k));
-            QVERIFY(cat(k)->isVisible());
-            QVERIFY(!cat(k + CatCount)->isVisible());
+        for (int cat = 0; cat < CatCount; ++cat) {
+            QCOMPARE(catBox(cat)->leftTwips(), 480);
+            QCOMPARE(catBox(cat + CatCount)->leftTwips(), 480);
+            QCOMPARE(catBox(cat)->pos(), QPoint(32, 88 + 48 * cat));
+            QVERIFY(catBox(cat)->isVisible());
+            QVERIFY(!catBox(cat + CatCount)->isVisible());
         }
     }
     void postClick(const char *name) const
@@ -202,12 +202,12 @@ private slots:
 void TestMirabow::opensAsTheTable()
 {
     Table t;
-    QCOMPARE(t.form.objectName(), QString("Mirabow"));
-    QCOMPARE(t.form.windowTitle(), QString("Mirabow！"));
-    QCOMPARE(t.form.geometry(), QRect(111, 108, 565, 376));
-    QVERIFY(!t.form.windowIcon().isNull());
-    QCOMPARE(t.form.palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(t.form.autoFillBackground());
+    QCOMPARE(t.window.objectName(), QString("Mirabow"));
+    QCOMPARE(t.window.windowTitle(), QString("Mirabow！"));
+    QCOMPARE(t.window.geometry(), QRect(111, 108, 565, 376));
+    QVERIFY(!t.window.windowIcon().isNull());
+    QCOMPARE(t.window.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(t.window.autoFillBackground());
     QCOMPARE(t.text("sum"), QString("2000"));
     QCOMPARE(t.betsShown(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(t.oddsShown(), QStringList({"3", "3", "3", "3"}));
@@ -216,7 +216,7 @@ void TestMirabow::opensAsTheTable()
     t.verifyAtTheStart();
 
     // Dark-theme proof: every label sets both its background and its text colour.
-    for (QLabel *label : t.form.findChildren<QLabel *>()) {
+    for (QLabel *label : t.window.findChildren<QLabel *>()) {
         QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
         QVERIFY(label->autoFillBackground());
@@ -225,8 +225,8 @@ void TestMirabow::opensAsTheTable()
         QCOMPARE(label->frameShape(), bordered ? QFrame::Box : QFrame::NoFrame);
     }
     // The frame is an ordinary resizable one.
-    t.form.resize(700, 450);
-    QTRY_COMPARE(t.form.size(), QSize(700, 450));
+    t.window.resize(700, 450);
+    QTRY_COMPARE(t.window.size(), QSize(700, 450));
 }
 
 void TestMirabow::controlsStandWhereTheyWereDrawn_data()
@@ -235,14 +235,14 @@ void TestMirabow::controlsStandWhereTheyWereDrawn_data()
     QTest::addColumn<QRect>("pixels"); // twips at 15 to the pixel
     QTest::addColumn<QString>("caption");
     const QStringList cats = {"一號貓", "二號貓", "三號貓", "四號貓"};
-    for (int k = 0; k < CatCount; ++k) {
-        const int top = (1320 + 720 * k) / 15;
-        QTest::addRow("cat(%d)", k) << QString("cat(%1)").arg(k) << QRect(32, top, 41, 33) << QString();
-        QTest::addRow("cat(%d)", k + 4)
-            << QString("cat(%1)").arg(k + 4) << QRect(32, top, 41, 33) << QString();
-        QTest::addRow("rate(%d)", k) << QString("rate(%1)").arg(k) << QRect(368, top, 33, 33) << "3";
-        QTest::addRow("c%d", k + 1) << QString("c%1").arg(k + 1) << QRect(408, top, 49, 33) << cats[k];
-        QTest::addRow("money(%d)", k) << QString("money(%1)").arg(k) << QRect(472, top, 65, 33) << "0";
+    for (int cat = 0; cat < CatCount; ++cat) {
+        const int top = (1320 + 720 * cat) / 15;
+        QTest::addRow("cat(%d)", cat) << QString("cat(%1)").arg(cat) << QRect(32, top, 41, 33) << QString();
+        QTest::addRow("cat(%d)", cat + 4)
+            << QString("cat(%1)").arg(cat + 4) << QRect(32, top, 41, 33) << QString();
+        QTest::addRow("rate(%d)", cat) << QString("rate(%1)").arg(cat) << QRect(368, top, 33, 33) << "3";
+        QTest::addRow("c%d", cat + 1) << QString("c%1").arg(cat + 1) << QRect(408, top, 49, 33) << cats[cat];
+        QTest::addRow("money(%d)", cat) << QString("money(%1)").arg(cat) << QRect(472, top, 65, 33) << "0";
     }
     QTest::newRow("sum") << "sum" << QRect(152, 24, 73, 25) << "2000";
     QTest::newRow("Label1(0)") << "Label1(0)" << QRect(368, 56, 41, 25) << "賠率";
@@ -270,9 +270,9 @@ void TestMirabow::controlsStandWhereTheyWereDrawn()
     QFETCH(QRect, pixels);
     QFETCH(QString, caption);
     Table t;
-    QWidget *control = t.form.findChild<QWidget *>(name);
+    QWidget *control = t.window.findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &t.form);
+    QCOMPARE(control->parentWidget(), &t.window);
     QCOMPARE(control->geometry(), pixels);
     if (auto *label = qobject_cast<QLabel *>(control))
         QCOMPARE(label->text(), caption);
@@ -313,7 +313,7 @@ void TestMirabow::textsUseTheirFaces()
     QFETCH(qreal, points);
     QFETCH(QString, face);
     Table t;
-    QWidget *control = name == "Mirabow" ? &t.form : t.form.findChild<QWidget *>(name);
+    QWidget *control = name == "Mirabow" ? &t.window : t.window.findChild<QWidget *>(name);
     QVERIFY(control);
     QVERIFY(control->font().families().contains(family));
     QCOMPARE(control->font().pointSizeF(), points);
@@ -323,9 +323,9 @@ void TestMirabow::textsUseTheirFaces()
 void TestMirabow::everyControlSaysWhatItShows()
 {
     Table t;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(&t.form), QStringList());
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(&t.window), QStringList());
     const auto name = [&](const QString &control) {
-        return QAccessible::queryAccessibleInterface(t.form.findChild<QWidget *>(control))
+        return QAccessible::queryAccessibleInterface(t.window.findChild<QWidget *>(control))
             ->text(QAccessible::Name);
     };
     QCOMPARE(name("rate(0)"), QString("一號貓的賠率"));
@@ -339,7 +339,7 @@ void TestMirabow::everyControlSaysWhatItShows()
     // The amount itself follows the caption.
     t.click("c1");
     const auto description = [&](const QString &control) {
-        return QAccessible::queryAccessibleInterface(t.form.findChild<QWidget *>(control))
+        return QAccessible::queryAccessibleInterface(t.window.findChild<QWidget *>(control))
             ->text(QAccessible::Description);
     };
     QCOMPARE(description("sum"), QString("1900"));
@@ -368,8 +368,8 @@ void TestMirabow::loadDrawsOddsFromOneToFive()
     QCOMPARE(t.oddsShown(), odds);
     QCOMPARE(t.random.drawCount(), draws.size());
     QCOMPARE(t.random.reseedCount(), 1);
-    for (int k = 0; k < CatCount; ++k)
-        QCOMPARE(t.form.game().pose(k), qint16(1));
+    for (int cat = 0; cat < CatCount; ++cat)
+        QCOMPARE(t.window.game().pose(cat), qint16(1));
     t.verifyAtTheStart();
     QVERIFY(t.dialogs.messages.isEmpty());
 }
@@ -412,8 +412,8 @@ void TestMirabow::betBeyondTheBankrollIsRefused()
         t.click(name);
     QCOMPARE(t.text("sum"), left);
     QStringList bets{"0", "0", "0", "0"};
-    for (int k = 0; k < acceptedBets; ++k)
-        bets[k] = "100";
+    for (int cat = 0; cat < acceptedBets; ++cat)
+        bets[cat] = "100";
     QCOMPARE(t.betsShown(), bets);
     QCOMPARE(t.dialogs.messages.size(), CatCount - acceptedBets);
     for (const ShownMessage &shown : t.dialogs.messages) {
@@ -421,7 +421,7 @@ void TestMirabow::betBeyondTheBankrollIsRefused()
         QCOMPARE(shown.title, QString("你是土匪啊!"));
         QCOMPARE(shown.icon, MessageIcon::Exclamation);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
-        QCOMPARE(shown.parent.data(), &t.form);
+        QCOMPARE(shown.parent.data(), &t.window);
     }
     QVERIFY(t.bettingEnabled());
 }
@@ -479,7 +479,7 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text == WinnerTexts[winner])
             bankrollDuringTheWinnerBox = t.text("sum");
-        winnerLeftDuringTheBoxes = t.cat(winner)->leftTwips();
+        winnerLeftDuringTheBoxes = t.catBox(winner)->leftTwips();
     };
     t.raceWonBy(winner, {5, 0, 4, 1, 3});
 
@@ -511,20 +511,20 @@ void TestMirabow::onlyTheMovedCatIsTestedAndOnlyPastTheLine()
 {
     Table t;
     t.click("c1");
-    t.cat(0)->setLeftTwips(5000); // cat 0 stands past the line already, but does not move
-    t.cat(4)->setLeftTwips(5000);
+    t.catBox(0)->setLeftTwips(5000); // cat 0 stands past the line already, but does not move
+    t.catBox(4)->setLeftTwips(5000);
     // Cat 1 stops with its right edge exactly on the line (480 + 52 * 79 + 77 + 615 = 5280): not past it.
     // Its next step of 30 takes it over.
     QList<double> draws = stepDraws(1, 52, 79) + stepDraws(1, 1, 77);
     int leftOnTheLine = 0;
     t.clock.atWait = [&](int wait) {
         if (wait == 54)
-            leftOnTheLine = t.cat(1)->leftTwips();
+            leftOnTheLine = t.catBox(1)->leftTwips();
     };
     t.random.append(draws + stepDraws(1, 1, 30) + oddsDraws({1, 1, 1, 1}));
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text.startsWith("冠軍"))
-            QCOMPARE(t.cat(1)->leftTwips(), 4695);
+            QCOMPARE(t.catBox(1)->leftTwips(), 4695);
     };
     t.click("start");
     QCOMPARE(leftOnTheLine, 4665);
@@ -562,7 +562,7 @@ void TestMirabow::goingOnResetsTheTable()
     t.verifyAtTheStart();
     QVERIFY(t.bettingEnabled());
     QCOMPARE(t.ending.endCount, 0);
-    QVERIFY(t.form.isVisible());
+    QVERIFY(t.window.isVisible());
 
     // The table takes bets and races again.
     t.click("c4");
@@ -577,22 +577,22 @@ void TestMirabow::poseFlagsCarryOverTheReset()
     bool landingShownAtTheFinish = false;
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text.startsWith("冠軍")) {
-            leapShownAtTheFinish = t.cat(0)->isVisible();
-            landingShownAtTheFinish = t.cat(4)->isVisible();
-            QCOMPARE(t.cat(4)->leftTwips(), t.cat(0)->leftTwips());
+            leapShownAtTheFinish = t.catBox(0)->isVisible();
+            landingShownAtTheFinish = t.catBox(4)->isVisible();
+            QCOMPARE(t.catBox(4)->leftTwips(), t.catBox(0)->leftTwips());
         }
     };
     t.click("c1");
     t.raceWonBy(0); // 53 moves from a flag of 1: the last shows the leap
     QVERIFY(leapShownAtTheFinish && !landingShownAtTheFinish);
-    QCOMPARE(t.form.game().pose(0), qint16(0));
-    QCOMPARE(t.form.game().pose(1), qint16(1)); // cats that never moved keep theirs
+    QCOMPARE(t.window.game().pose(0), qint16(0));
+    QCOMPARE(t.window.game().pose(1), qint16(1)); // cats that never moved keep theirs
     t.verifyAtTheStart();
 
     t.click("c1");
     t.raceWonBy(0); // the flag still says landing: 53 moves from it end on the landing pose
     QVERIFY(!leapShownAtTheFinish && landingShownAtTheFinish);
-    QCOMPARE(t.form.game().pose(0), qint16(1));
+    QCOMPARE(t.window.game().pose(0), qint16(1));
     t.verifyAtTheStart();
 }
 
@@ -634,7 +634,7 @@ void TestMirabow::verdictComparesTheBankrollWithTheStart()
     QCOMPARE(verdict.icon, MessageIcon::None);
     QCOMPARE(verdict.buttons, MessageButtons::Ok);
     QCOMPARE(t.ending.endCount, 1);
-    QVERIFY(!t.form.isVisible());
+    QVERIFY(!t.window.isVisible());
 }
 
 void TestMirabow::cancelledQuitChangesNothing()
@@ -645,7 +645,7 @@ void TestMirabow::cancelledQuitChangesNothing()
     t.click("stop");
     QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText}));
     QCOMPARE(t.ending.endCount, 0);
-    QVERIFY(t.form.isVisible());
+    QVERIFY(t.window.isVisible());
     QCOMPARE(t.text("sum"), QString("1900"));
     QCOMPARE(t.betsShown(), QStringList({"0", "0", "0", "100"}));
     QVERIFY(t.bettingEnabled());
@@ -675,7 +675,7 @@ void TestMirabow::stopDuringARace()
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text == QuitText) {
             waitOfTheQuestion = t.clock.waits();
-            leftDuringTheQuestion = t.cat(1)->leftTwips();
+            leftDuringTheQuestion = t.catBox(1)->leftTwips();
         }
     };
     t.raceWonBy(1);
@@ -685,10 +685,10 @@ void TestMirabow::stopDuringARace()
     if (answer == MessageAnswer::Ok) {
         QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText, LostText}));
         QCOMPARE(t.ending.endCount, 1);
-        QVERIFY(!t.form.isVisible());
+        QVERIFY(!t.window.isVisible());
         QCOMPARE(t.clock.waits(), 10); // no further step
-        QCOMPARE(t.cat(1)->leftTwips(), 480 + 9 * 79);
-        QCOMPARE(t.cat(5)->leftTwips(), 480 + 9 * 79);
+        QCOMPARE(t.catBox(1)->leftTwips(), 480 + 9 * 79);
+        QCOMPARE(t.catBox(5)->leftTwips(), 480 + 9 * 79);
         QCOMPARE(t.random.drawCount(), 4 + 2 * 10);
         QCOMPARE(t.text("sum"), QString("1900"));
     } else {
@@ -732,7 +732,7 @@ void TestMirabow::closeButtonEndsARaceAtOnce()
     t.click("c1");
     const auto closeWindow = [&] {
         QMetaObject::invokeMethod(
-            &t.form, [&] { t.form.close(); }, Qt::QueuedConnection);
+            &t.window, [&] { t.window.close(); }, Qt::QueuedConnection);
     };
     t.clock.atWait = [&](int wait) {
         if (wait == closeAtWait)
@@ -742,18 +742,18 @@ void TestMirabow::closeButtonEndsARaceAtOnce()
     };
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text == closeInBox)
-            t.form.close();
+            t.window.close();
     };
     t.raceWonBy(0);
 
     QCOMPARE(t.ending.endCount, 1);
-    QVERIFY(!t.form.isVisible());
+    QVERIFY(!t.window.isVisible());
     QCOMPARE(t.dialogs.messageTexts(), messages); // no quit question, no verdict
     // No further step and no reset: the step drawn before the last step wait never moves.
     QCOMPARE(t.clock.waits(), lastWait);
     const int drawnSteps = qMin(lastWait, StepsToWin);
     QCOMPARE(t.random.drawCount(), 4 + 2 * drawnSteps);
-    QCOMPARE(t.cat(0)->leftTwips(), 480 + (lastWait > StepsToWin ? StepsToWin : lastWait - 1) * 79);
+    QCOMPARE(t.catBox(0)->leftTwips(), 480 + (lastWait > StepsToWin ? StepsToWin : lastWait - 1) * 79);
     QCOMPARE(t.text("sum"), bankroll);
 
     // Whatever still arrives finds the game over.
@@ -774,12 +774,12 @@ void TestMirabow::closeButtonDuringARealMessageBox()
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         shownTitle = box->windowTitle();
-        t.form.close();
+        t.window.close();
     });
     t.raceWonBy(0);
     QCOMPARE(shownTitle, QString("冠軍貓出現啦！"));
     QCOMPARE(t.ending.endCount, 1);
-    QVERIFY(!t.form.isVisible());
+    QVERIFY(!t.window.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(t.text("sum"), QString("1900"));
 }
@@ -801,23 +801,23 @@ void TestMirabow::windowDestroyedMidRace()
     ScriptedRandom random(oddsDraws({2, 2, 2, 2}) + stepDraws(3, StepsToWin, 79));
     QuickClock clock;
     TestEnding ending;
-    QPointer<Mirabow> form = new Mirabow(dialogs, random, clock, ending);
-    form->show();
-    QPushButton *start = form->findChild<QPushButton *>("start");
-    form->findChild<QPushButton *>("c4")->click();
+    QPointer<MainWindow> window = new MainWindow(dialogs, random, clock, ending);
+    window->show();
+    QPushButton *start = window->findChild<QPushButton *>("start");
+    window->findChild<QPushButton *>("c4")->click();
 
     QObject context;
     clock.atWait = [&](int wait) {
         if (wait == destroyAtWait)
             QMetaObject::invokeMethod(
-                &context, [&] { delete form.data(); }, Qt::QueuedConnection);
+                &context, [&] { delete window.data(); }, Qt::QueuedConnection);
     };
     dialogs.whileMessageShown = [&](const ShownMessage &) {
         if (inTheWinnerBox)
-            delete form.data();
+            delete window.data();
     };
     start->click();
-    QVERIFY(form.isNull());
+    QVERIFY(window.isNull());
     QCOMPARE(ending.endCount, 0);
     QCOMPARE(clock.waits(), destroyAtWait ? destroyAtWait : StepsToWin + 1);
     QCOMPARE(dialogs.messages.size(), inTheWinnerBox ? 1 : 0);
@@ -839,7 +839,7 @@ void TestMirabow::nothingStartsInsideARace()
             t.postClick("c3");
             t.postClick("start");
             QMetaObject::invokeMethod(
-                &t.form, [&] { QTest::keyClick(t.button("start"), Qt::Key_Space); }, Qt::QueuedConnection);
+                &t.window, [&] { QTest::keyClick(t.button("start"), Qt::Key_Space); }, Qt::QueuedConnection);
         }
         if (wait == 7) {
             betsDuringTheRace = t.betsShown();
@@ -880,7 +880,7 @@ void TestMirabow::raceSleepsRatherThanSpins()
     ScriptedRandom random({}, 11);
     common::SteadyClock clock;
     TestEnding ending;
-    Mirabow form(dialogs, random, clock, ending);
+    MainWindow form(dialogs, random, clock, ending);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton *>("c1"), Qt::LeftButton);

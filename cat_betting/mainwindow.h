@@ -4,7 +4,7 @@
 // click into one call of the game.
 #pragma once
 
-#include "catrace.h"
+#include "cat_betting/catrace.h"
 
 #include <QWidget>
 
@@ -25,12 +25,12 @@ namespace mirabow {
 class CatBox;
 class LineShape;
 
-class Mirabow : public QWidget, private TableView {
+class MainWindow : public QWidget, private TableView {
     Q_OBJECT
 
 public:
-    Mirabow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
-            common::Ending &ending, QWidget *parent = nullptr);
+    MainWindow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
+               common::Ending &ending, QWidget *parent = nullptr);
 
     const CatRace &game() const { return race; }
 
@@ -44,10 +44,9 @@ private:
     void buildButtons();
     QLabel *addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
                      bool bordered);
-    QPushButton *betButton(int k) const;
 
-    QString caption(Caption label, int k) const override;
-    void setCaption(Caption label, int k, const QString &text) override;
+    QString caption(Caption label, int cat) const override;
+    void setCaption(Caption label, int cat, const QString &text) override;
     int catLeft(int box) const override;
     int catWidth(int box) const override;
     void setCatLeft(int box, int left) override;
@@ -61,28 +60,22 @@ private:
                                                  common::MessageButtons buttons) override;
     void endProgram() override;
 
-    QLabel *captionLabel(Caption label, int k) const;
+    QLabel *captionLabel(Caption label, int cat) const;
 
     common::Dialogs &dialogs;
     const common::Clock &clock;
     common::Ending &ending;
     CatRace race;
 
-    std::array<CatBox *, 2 * CatCount> cat{};
-    std::array<QLabel *, CatCount> rate{};
-    std::array<QLabel *, CatCount> money{};
-    QLabel *sum = nullptr;
-    std::array<QLabel *, 5> Label1{};
-    QPushButton *c1 = nullptr;
-    QPushButton *c2 = nullptr;
-    QPushButton *c3 = nullptr;
-    QPushButton *c4 = nullptr;
-    QPushButton *start = nullptr;
-    QPushButton *stop = nullptr;
-    LineShape *finish = nullptr;
-    std::array<LineShape *, 5> Line1{};
-    LineShape *Line3 = nullptr;
-    std::array<LineShape *, 2> Line4{};
+    std::array<CatBox *, 2 * CatCount> catBoxes{}; // leap poses, then landing poses
+    std::array<QLabel *, CatCount> oddsLabels{};
+    std::array<QLabel *, CatCount> betLabels{};
+    QLabel *bankrollLabel = nullptr;
+    std::array<QPushButton *, CatCount> betButtons{};
+    QPushButton *startButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    LineShape *startLine = nullptr;
+    LineShape *finishLine = nullptr;
 };
 
 } // namespace mirabow
