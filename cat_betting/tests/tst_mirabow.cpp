@@ -1,176 +1,30 @@
-// The window driven by real clicks: its layout, faces and names; the odds draw; bets and their refusal;
-// races scripted to a known winner with the payout, the messages and the reset; the finish test; the
-// quit verdict; and the nested race loop: stop during a race, the close button during a wait or a
-// message box, the window destroyed mid-race, clicks that must not start anything inside a race, and
-// what a race costs in CPU on the real clock while the window keeps painting.
-#include "cat_betting/catrace.h"
-#include "cat_betting/controls.h"
-#include "cat_betting/mainwindow.h"
-#include "cat_betting/tests/quickclock.h"
+// The window driven by real clicks: the odds draw; bets and their refusal; races scripted to a known
+// winner with the payout, the messages and the reset; the finish test; the quit verdict; and the nested
+// race loop: stop during a race, the close button during a wait or a message box, the window destroyed
+// mid-race, and clicks that must not start anything inside a race.
+#include "cat_betting/tests/table.h"
 
 #include "common/fonts.h"
-#include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
-#include "common/testing/processortime.h"
-#include "common/testing/scripteddialogs.h"
-#include "common/testing/scriptedrandom.h"
-#include "common/testing/testending.h"
 
-#include <QAccessible>
-#include <QFontInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QTest>
-
-#include <memory>
 
 using namespace mirabow;
+using namespace mirabow::testing;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
-using common::testing::processorSeconds;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
 using common::testing::TestEnding;
-using mirabow::testing::QuickClock;
-
-namespace {
-
-const QString GoOnText = QStringLiteral("想再玩就按確定吧!");
-const QString QuitText = QStringLiteral("確定要離開就按確定吧!");
-const QString NoBetText = QStringLiteral("喂!你還沒下注喔!");
-const QString RefusalText = QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!");
-const QString LostText = QStringLiteral("小輸而已,下回再來");
-const QStringList WinnerTexts = {QStringLiteral("冠軍貓是一號貓"), QStringLiteral("冠軍貓是二號貓"),
-                                 QStringLiteral("冠軍貓是三號貓"), QStringLiteral("冠軍貓是四號貓")};
-const char *const BetButtons[] = {"c1", "c2", "c3", "c4"};
-
-// The draw that makes the odds draw write `odds` (0 to 5).
-double oddsDraw(int odds)
-{
-    return (odds + 0.5) / 6;
-}
-
-QList<double> oddsDraws(const QList<int> &odds)
-{
-    QList<double> draws;
-    for (const int value : odds)
-        draws << oddsDraw(value);
-    return draws;
-}
-
-// The draws of `count` race steps of cat cat, each `length` twips long.
-QList<double> stepDraws(int cat, int count, int length)
-{
-    QList<double> draws;
-    for (int step = 0; step < count; ++step)
-        draws << (cat + 0.5) / 4 << (length - 30 + 0.5) / 50;
-    return draws;
-}
-
-// A cat that takes 79-twip steps from the start line passes the finish on its 53rd step.
-constexpr int StepsToWin = 53;
-constexpr int WinnerLeft = 480 + StepsToWin * 79;
-
-struct Table {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    QuickClock clock;
-    TestEnding ending;
-    MainWindow window;
-
-    explicit Table(const QList<double> &draws = oddsDraws({3, 3, 3, 3}),
-                   common::Dialogs *realDialogs = nullptr)
-        : random(draws, 7), window(realDialogs ? *realDialogs : dialogs, random, clock, ending)
-    {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    QLabel *label(const QString &name) const { return window.findChild<QLabel *>(name); }
-    QString text(const QString &name) const { return label(name)->text(); }
-    QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(name); }
-    CatBox *catBox(int box) const { return window.findChild<CatBox *>(QStringLiteral("cat(%1)").arg(box)); }
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void betOnEveryCat() const
-    {
-        for (const char *name : BetButtons)
-            click(name);
-    }
-    // Runs a race in which cat cat wins after 53 steps of 79 twips, with the reset's odds after it.
-    void raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
-    {
-        random.append(stepDraws(cat, StepsToWin, 79) + oddsDraws(nextOdds));
-        click("start");
-    }
-    QStringList oddsShown() const
-    {
-        QStringList odds;
-        for (int cat = 0; cat < CatCount; ++cat)
-            odds << text(QStringLiteral("rate(%1)").arg(cat));
-        return odds;
-    }
-    QStringList betsShown() const
-    {
-        QStringList bets;
-        for (int cat = 0; cat < CatCount; ++cat)
-            bets << text(QStringLiteral("money(%1)").arg(cat));
-        return bets;
-    }
-    bool bettingEnabled() const
-    {
-        bool enabled = button("start")->isEnabled();
-        for (const char *name : BetButtons)
-            enabled = enabled && button(name)->isEnabled();
-        return enabled;
-    }
-    // Every cat's two boxes on the start line, leap poses showing.
-    void verifyAtTheStart() const
-    {
-        for (int cat = 0; cat < CatCount; ++cat) {
-            QCOMPARE(catBox(cat)->leftTwips(), 480);
-            QCOMPARE(catBox(cat + CatCount)->leftTwips(), 480);
-            QCOMPARE(catBox(cat)->pos(), QPoint(32, 88 + 48 * cat));
-            QVERIFY(catBox(cat)->isVisible());
-            QVERIFY(!catBox(cat + CatCount)->isVisible());
-        }
-    }
-    void postClick(const char *name) const
-    {
-        QPushButton *target = button(name);
-        QMetaObject::invokeMethod(
-            target, [target] { QTest::mouseClick(target, Qt::LeftButton); }, Qt::QueuedConnection);
-    }
-};
-
-// Counts the paints of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-} // namespace
 
 class TestMirabow : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { common::installFontSubstitutes(); }
-    void opensAsTheTable();
-    void controlsStandWhereTheyWereDrawn_data();
-    void controlsStandWhereTheyWereDrawn();
-    void textsUseTheirFaces_data();
-    void textsUseTheirFaces();
-    void everyControlSaysWhatItShows();
     void loadDrawsOddsFromOneToFive_data();
     void loadDrawsOddsFromOneToFive();
     void betsOfAHundredLeaveTheBankroll();
@@ -196,156 +50,7 @@ private slots:
     void nothingStartsInsideARace();
     void captionsHoldShortestPlainNumbers_data();
     void captionsHoldShortestPlainNumbers();
-    void raceSleepsRatherThanSpins();
 };
-
-void TestMirabow::opensAsTheTable()
-{
-    Table t;
-    QCOMPARE(t.window.objectName(), QString("Mirabow"));
-    QCOMPARE(t.window.windowTitle(), QString("Mirabow！"));
-    QCOMPARE(t.window.geometry(), QRect(111, 108, 565, 376));
-    QVERIFY(!t.window.windowIcon().isNull());
-    QCOMPARE(t.window.palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(t.window.autoFillBackground());
-    QCOMPARE(t.text("sum"), QString("2000"));
-    QCOMPARE(t.betsShown(), QStringList({"0", "0", "0", "0"}));
-    QCOMPARE(t.oddsShown(), QStringList({"3", "3", "3", "3"}));
-    QVERIFY(t.bettingEnabled());
-    QVERIFY(t.button("stop")->isEnabled());
-    t.verifyAtTheStart();
-
-    // Dark-theme proof: every label sets both its background and its text colour.
-    for (QLabel *label : t.window.findChildren<QLabel *>()) {
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
-        const bool bordered = !label->objectName().startsWith("Label1");
-        QCOMPARE(label->frameShape(), bordered ? QFrame::Box : QFrame::NoFrame);
-    }
-    // The frame is an ordinary resizable one.
-    t.window.resize(700, 450);
-    QTRY_COMPARE(t.window.size(), QSize(700, 450));
-}
-
-void TestMirabow::controlsStandWhereTheyWereDrawn_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels"); // twips at 15 to the pixel
-    QTest::addColumn<QString>("caption");
-    const QStringList cats = {"一號貓", "二號貓", "三號貓", "四號貓"};
-    for (int cat = 0; cat < CatCount; ++cat) {
-        const int top = (1320 + 720 * cat) / 15;
-        QTest::addRow("cat(%d)", cat) << QString("cat(%1)").arg(cat) << QRect(32, top, 41, 33) << QString();
-        QTest::addRow("cat(%d)", cat + 4)
-            << QString("cat(%1)").arg(cat + 4) << QRect(32, top, 41, 33) << QString();
-        QTest::addRow("rate(%d)", cat) << QString("rate(%1)").arg(cat) << QRect(368, top, 33, 33) << "3";
-        QTest::addRow("c%d", cat + 1) << QString("c%1").arg(cat + 1) << QRect(408, top, 49, 33) << cats[cat];
-        QTest::addRow("money(%d)", cat) << QString("money(%1)").arg(cat) << QRect(472, top, 65, 33) << "0";
-    }
-    QTest::newRow("sum") << "sum" << QRect(152, 24, 73, 25) << "2000";
-    QTest::newRow("Label1(0)") << "Label1(0)" << QRect(368, 56, 41, 25) << "賠率";
-    QTest::newRow("Label1(1)") << "Label1(1)" << QRect(472, 56, 65, 25) << "下注金額";
-    QTest::newRow("Label1(2)") << "Label1(2)" << QRect(368, 16, 161, 25) << "哪隻貓會被看好呢";
-    QTest::newRow("Label1(3)") << "Label1(3)" << QRect(56, 24, 97, 25) << "你現在有";
-    QTest::newRow("Label1(4)") << "Label1(4)" << QRect(224, 24, 121, 25) << "的賭資喔！";
-    QTest::newRow("start") << "start" << QRect(40, 296, 113, 49) << "開跑囉！";
-    QTest::newRow("stop") << "stop" << QRect(208, 296, 113, 49) << "不玩了啦！";
-    // Lines: the box from one end pixel to the other, both included.
-    QTest::newRow("finish") << "finish" << QRect(352, 80, 1, 193) << QString();
-    QTest::newRow("Line1(0)") << "Line1(0)" << QRect(32, 272, 321, 1) << QString();
-    QTest::newRow("Line1(1)") << "Line1(1)" << QRect(32, 128, 321, 1) << QString();
-    QTest::newRow("Line1(2)") << "Line1(2)" << QRect(32, 176, 321, 1) << QString();
-    QTest::newRow("Line1(3)") << "Line1(3)" << QRect(32, 224, 321, 1) << QString();
-    QTest::newRow("Line1(4)") << "Line1(4)" << QRect(40, 128, 313, 1) << QString();
-    QTest::newRow("Line3") << "Line3" << QRect(432, 48, 1, 33) << QString();
-    QTest::newRow("Line4(0)") << "Line4(0)" << QRect(432, 72, 9, 9) << QString();
-    QTest::newRow("Line4(1)") << "Line4(1)" << QRect(424, 72, 9, 9) << QString();
-}
-
-void TestMirabow::controlsStandWhereTheyWereDrawn()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, pixels);
-    QFETCH(QString, caption);
-    Table t;
-    QWidget *control = t.window.findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &t.window);
-    QCOMPARE(control->geometry(), pixels);
-    if (auto *label = qobject_cast<QLabel *>(control))
-        QCOMPARE(label->text(), caption);
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        QCOMPARE(button->text(), caption);
-}
-
-void TestMirabow::textsUseTheirFaces_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<QString>("face");
-    QTest::newRow("the form") << "Mirabow"
-                              << "細明體" << 9.75 << "AR PL UMing TW";
-    QTest::newRow("bet button") << "c2"
-                                << "新細明體" << 9.0 << "AR PL UMing TW";
-    QTest::newRow("odds") << "rate(1)"
-                          << "Arial" << 15.75 << "Liberation Sans";
-    QTest::newRow("bet") << "money(3)"
-                         << "Arial" << 15.75 << "Liberation Sans";
-    QTest::newRow("bankroll") << "sum"
-                              << "Arial" << 14.25 << "Liberation Sans";
-    QTest::newRow("heading") << "Label1(2)"
-                             << "金梅浪漫體" << 14.25 << "AR PL UKai TW";
-    QTest::newRow("bet heading") << "Label1(1)"
-                                 << "金梅浪漫體" << 12.0 << "AR PL UKai TW";
-    QTest::newRow("start") << "start"
-                           << "金梅浪漫體" << 14.25 << "AR PL UKai TW";
-    QTest::newRow("stop") << "stop"
-                          << "金梅浪漫體" << 14.25 << "AR PL UKai TW";
-}
-
-void TestMirabow::textsUseTheirFaces()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(qreal, points);
-    QFETCH(QString, face);
-    Table t;
-    QWidget *control = name == "Mirabow" ? &t.window : t.window.findChild<QWidget *>(name);
-    QVERIFY(control);
-    QVERIFY(control->font().families().contains(family));
-    QCOMPARE(control->font().pointSizeF(), points);
-    QCOMPARE(QFontInfo(control->font()).family(), face);
-}
-
-void TestMirabow::everyControlSaysWhatItShows()
-{
-    Table t;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(&t.window), QStringList());
-    const auto name = [&](const QString &control) {
-        return QAccessible::queryAccessibleInterface(t.window.findChild<QWidget *>(control))
-            ->text(QAccessible::Name);
-    };
-    QCOMPARE(name("rate(0)"), QString("一號貓的賠率"));
-    QCOMPARE(name("money(3)"), QString("四號貓的下注金額"));
-    QCOMPARE(name("sum"), QString("賭資"));
-    QCOMPARE(name("cat(1)"), QString("二號貓（躍起）"));
-    QCOMPARE(name("cat(5)"), QString("二號貓（落地）"));
-    QCOMPARE(name("c3"), QString("三號貓"));
-    QCOMPARE(name("finish"), QString("終點線"));
-
-    // The amount itself follows the caption.
-    t.click("c1");
-    const auto description = [&](const QString &control) {
-        return QAccessible::queryAccessibleInterface(t.window.findChild<QWidget *>(control))
-            ->text(QAccessible::Description);
-    };
-    QCOMPARE(description("sum"), QString("1900"));
-    QCOMPARE(description("money(0)"), QString("100"));
-    QCOMPARE(description("rate(2)"), QString("3"));
-}
 
 void TestMirabow::loadDrawsOddsFromOneToFive_data()
 {
@@ -872,38 +577,6 @@ void TestMirabow::captionsHoldShortestPlainNumbers()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(captionNumber(value), text);
-}
-
-void TestMirabow::raceSleepsRatherThanSpins()
-{
-    ScriptedDialogs dialogs;
-    ScriptedRandom random({}, 11);
-    common::SteadyClock clock;
-    TestEnding ending;
-    MainWindow form(dialogs, random, clock, ending);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.findChild<QPushButton *>("c1"), Qt::LeftButton);
-    PaintCounter painted;
-    for (CatBox *box : form.findChildren<CatBox *>())
-        box->installEventFilter(&painted);
-
-    QElapsedTimer wall;
-    const double cpuBefore = processorSeconds();
-    wall.start();
-    QTest::mouseClick(form.findChild<QPushButton *>("start"), Qt::LeftButton);
-    const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    const double cpuSeconds = processorSeconds() - cpuBefore;
-
-    QCOMPARE(dialogs.messages.size(), 2);
-    QVERIFY(dialogs.messages[0].text.startsWith("冠軍貓是"));
-    // At least 53 steps of more than 0.01 s each, and the result wait.
-    QVERIFY2(wallSeconds > 53 * 0.01 + 0.3, qPrintable(QString::number(wallSeconds)));
-    QVERIFY2(cpuSeconds < wallSeconds / 10,
-             qPrintable(QStringLiteral("CPU %1 s of %2 s").arg(cpuSeconds).arg(wallSeconds)));
-    // The window stayed live: the cats were painted as they ran, not only at the end.
-    QVERIFY2(painted.paints > 53, qPrintable(QString::number(painted.paints)));
-    qInfo("race: wall %.3f s, CPU %.3f s, %d paints of the cats", wallSeconds, cpuSeconds, painted.paints);
 }
 
 QTEST_MAIN(TestMirabow)
