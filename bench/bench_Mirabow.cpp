@@ -35,17 +35,11 @@ namespace {
 // at once and every message box answers OK.
 class PlainTable final : public TableView {
 public:
-    QString caption(Caption label, int cat) const override { return captions[slot(label, cat)]; }
-    void setCaption(Caption label, int cat, const QString &text) override
-    {
-        captions[slot(label, cat)] = text;
-    }
-    int catLeft(int box) const override { return lefts[box]; }
-    int catWidth(int) const override { return 615; }
-    void setCatLeft(int box, int left) override { lefts[box] = left; }
-    void setCatVisible(int box, bool visible) override { shown[box] = visible; }
-    int startX() const override { return 480; }
-    int finishX() const override { return 5280; }
+    void showBankroll(const QString &text) override { bankroll = text; }
+    void showBet(int cat, const QString &text) override { bets[cat] = text; }
+    void showOdds(int cat, const QString &text) override { odds[cat] = text; }
+    void moveCat(int cat, int left) override { lefts[cat] = left; }
+    void showPose(int cat, Pose pose) override { poses[cat] = pose; }
     void setBettingEnabled(bool) override {}
     bool pause(double) override
     {
@@ -63,16 +57,13 @@ public:
 
     std::function<void()> atPause;
     int messages = 0;
+    std::array<QString, CatCount> odds;
 
 private:
-    static int slot(Caption label, int cat)
-    {
-        return label == Caption::Sum ? 0 : label == Caption::Money ? 1 + cat : 5 + cat;
-    }
-
-    std::array<QString, 1 + 2 * CatCount> captions{"2000", "0", "0", "0", "0", "", "", "", ""};
-    std::array<int, 2 * CatCount> lefts{480, 480, 480, 480, 480, 480, 480, 480};
-    std::array<bool, 2 * CatCount> shown{};
+    QString bankroll;
+    std::array<QString, CatCount> bets;
+    std::array<int, CatCount> lefts{};
+    std::array<Pose, CatCount> poses{};
 };
 
 // Marks the start of every wait of a race. The time from one step's wait to the next is one step: the
@@ -144,23 +135,21 @@ private slots:
             race.load();
         }
         for (int cat = 0; cat < CatCount; ++cat)
-            QVERIFY2(oddsValid(table.caption(Caption::Rate, cat)),
-                     qPrintable(table.caption(Caption::Rate, cat)));
+            QVERIFY2(oddsValid(table.odds[cat]), qPrintable(table.odds[cat]));
     }
 
     void raceStepOnTheRules()
     {
         PlainTable table;
         ScriptedRandom random({}, 9);
-        CatRace race(table, random);
-        race.load();
         StepMarks marks;
         table.atPause = [&] { marks.mark(); };
         const int races = bench::quick() ? 1 : 2000;
         qint64 nanoseconds = 0;
         int steps = 0;
         for (int round = 0; round < races; ++round) {
-            table.setCaption(Caption::Sum, 0, QStringLiteral("2000")); // never too poor to bet
+            CatRace race(table, random); // a new table every round: never too poor to bet
+            race.load();
             race.placeBet(0);
             race.runRace();
             marks.closeRace(nanoseconds, steps);

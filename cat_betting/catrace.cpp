@@ -29,32 +29,44 @@ QString captionNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-double CatRace::number(Caption label, int cat) const
+void CatRace::setBankroll(double value)
 {
-    return common::leadingNumber(view.caption(label, cat));
+    table.bankroll = value;
+    view.showBankroll(captionNumber(value));
 }
 
-void CatRace::setNumber(Caption label, int cat, double value)
+void CatRace::setBet(int cat, double value)
 {
-    view.setCaption(label, cat, captionNumber(value));
+    table.bets[cat] = value;
+    view.showBet(cat, captionNumber(value));
+}
+
+void CatRace::moveCat(int cat, int left)
+{
+    table.catLefts[cat] = left;
+    view.moveCat(cat, left);
 }
 
 void CatRace::load()
 {
     random.reseedFromClock();
+    view.showBankroll(captionNumber(table.bankroll));
     for (int cat = 0; cat < CatCount; ++cat) {
         drawOdds(cat);
-        view.setCatVisible(cat + CatCount, false);
-        poses[cat] = 1;
+        view.showBet(cat, captionNumber(table.bets[cat]));
+        view.moveCat(cat, table.catLefts[cat]);
+        view.showPose(cat, Pose::Leap);
+        table.poses[cat] = 1;
     }
 }
 
 void CatRace::drawOdds(int cat)
 {
-    // The caption is the odds: a draw that reads back as 0 is drawn again, so odds are 1 to 5.
+    // A draw of 0 is drawn again: odds are 1 to 5.
     do {
-        setNumber(Caption::Rate, cat, random.below(6));
-    } while (!(number(Caption::Rate, cat) > 0));
+        table.odds[cat] = random.below(6);
+    } while (!(table.odds[cat] > 0));
+    view.showOdds(cat, captionNumber(table.odds[cat]));
 }
 
 void CatRace::placeBet(int cat)
@@ -62,20 +74,19 @@ void CatRace::placeBet(int cat)
     // The buttons are disabled during a race; a click that reaches us anyway changes nothing.
     if (racing || quitting || cat < 0 || cat >= CatCount)
         return;
-    const double bankroll = number(Caption::Sum);
-    if (bankroll - Stake < 0) {
+    if (table.bankroll - Stake < 0) {
         view.message(QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!"),
                      QStringLiteral("你是土匪啊!"), MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    setNumber(Caption::Sum, 0, bankroll - Stake);
-    setNumber(Caption::Money, cat, number(Caption::Money, cat) + Stake);
+    setBankroll(table.bankroll - Stake);
+    setBet(cat, table.bets[cat] + Stake);
 }
 
 bool CatRace::anyBet() const
 {
-    for (int cat = 0; cat < CatCount; ++cat) {
-        if (number(Caption::Money, cat) != 0)
+    for (const double bet : table.bets) {
+        if (bet != 0)
             return true;
     }
     return false;
@@ -83,15 +94,14 @@ bool CatRace::anyBet() const
 
 void CatRace::changePose(int cat)
 {
-    const bool leap = poses[cat] != 0;
-    view.setCatVisible(cat, leap);
-    view.setCatVisible(cat + CatCount, !leap);
-    poses[cat] = leap ? 0 : 1;
+    const bool leap = table.poses[cat] != 0;
+    view.showPose(cat, leap ? Pose::Leap : Pose::Landing);
+    table.poses[cat] = leap ? 0 : 1;
 }
 
 bool CatRace::passedFinish(int cat) const
 {
-    return static_cast<float>(view.catLeft(cat) + view.catWidth(cat)) > static_cast<float>(view.finishX());
+    return static_cast<float>(table.catLefts[cat] + CatWidth) > static_cast<float>(FinishX);
 }
 
 void CatRace::runRace()
@@ -106,7 +116,7 @@ void CatRace::runRace()
     racing = true;
     view.setBettingEnabled(false);
 
-    // After every wait the window may be gone: the game then returns without another look at itself.
+    // After every wait the window may be gone, and this game with it: it then returns at once.
     int cat = 0;
     do {
         cat = random.below(CatCount);
@@ -114,17 +124,16 @@ void CatRace::runRace()
         if (!view.pause(StepWait))
             return;
         changePose(cat);
-        view.setCatLeft(cat, view.catLeft(cat) + step);
-        view.setCatLeft(cat + CatCount, view.catLeft(cat + CatCount) + step);
+        moveCat(cat, table.catLefts[cat] + step);
     } while (!passedFinish(cat));
 
-    const double payout = number(Caption::Money, cat) * (number(Caption::Rate, cat) + 1);
+    const double payout = table.bets[cat] * (table.odds[cat] + 1);
     if (!view.pause(ResultWait))
         return;
     if (!view.message(QStringLiteral("冠軍貓是") + catName(cat), QStringLiteral("冠軍貓出現啦！"),
                       MessageIcon::Exclamation, MessageButtons::Ok))
         return;
-    setNumber(Caption::Sum, 0, number(Caption::Sum) + payout);
+    setBankroll(table.bankroll + payout);
 
     const std::optional<MessageAnswer> goOn =
         view.message(QStringLiteral("想再玩就按確定吧!"), QStringLiteral("想再來嗎?"), MessageIcon::Question,
@@ -139,12 +148,10 @@ void CatRace::runRace()
 void CatRace::resetTable()
 {
     for (int cat = 0; cat < CatCount; ++cat) {
-        view.setCatLeft(cat, view.startX());
-        view.setCatLeft(cat + CatCount, view.startX());
-        view.setCaption(Caption::Money, cat, QStringLiteral("0"));
+        moveCat(cat, StartX);
+        setBet(cat, 0);
         drawOdds(cat);
-        view.setCatVisible(cat, true);
-        view.setCatVisible(cat + CatCount, false);
+        view.showPose(cat, Pose::Leap);
     }
 }
 
@@ -168,7 +175,7 @@ CatRace::QuitResult CatRace::quit()
     }
 
     // Bets still on the table are not given back: only the bankroll counts.
-    const double bankroll = number(Caption::Sum);
+    const double bankroll = table.bankroll;
     QString text = QStringLiteral("沒輸沒贏,下回再努力吧!");
     QString title = QStringLiteral("有空再來");
     if (bankroll > StartingBankroll) {

@@ -1,9 +1,11 @@
 // The cat race itself: the betting table (bankroll, four bets and four odds), the odds draw, bets of
 // 100, the race with its random spurts, the payout, the reset for the next race and the quit verdict.
-// No widgets, clocks or dialogs here. The money and the odds live in the window's captions and are
-// read and written through TableView every time, so the table on screen and the game never disagree;
-// the cats' places are the left edges of their picture boxes, in twips, read the same way.
+// No widgets, clocks or dialogs here. The game keeps the table in its State and shows every change of
+// it through TableView at once, so the window only ever shows the game's numbers and never holds any
+// of its own.
 #pragma once
+
+#include "cat_betting/artwork.h"
 
 #include "common/dialogs.h"
 
@@ -27,26 +29,38 @@ inline constexpr double ResultWait = 0.3; // between the finish and the winner's
 inline constexpr int ShortestStep = 30;   // twips; a step is 30 to 79
 inline constexpr int StepSpread = 50;
 
-// The labels whose captions hold the game's numbers: `sum`, `money(k)` and `rate(k)`.
-enum class Caption { Sum, Money, Rate };
+// The track in twips: where the cats' left edges start, the finish line that a cat's right edge must
+// pass, and the width of a cat's box.
+inline constexpr int StartX = 480;
+inline constexpr int FinishX = 5280;
+inline constexpr int CatWidth = 615;
 
-// What the game reads, writes, shows and asks. Cat boxes are numbered as the window numbers them:
-// box `cat` holds that cat's leap pose, box `cat + CatCount` its landing pose. Positions are twips.
+// Everything the game knows of the table. Money and odds are doubles, so a bankroll that is no multiple
+// of the stake, or one beyond any integer, is kept and shown as it is.
+struct State {
+    double bankroll = StartingBankroll;
+    std::array<double, CatCount> bets{};
+    std::array<double, CatCount> odds{}; // 1 to 5 once drawn
+    // Twips: the left edge of both of a cat's boxes, which always run together.
+    std::array<int, CatCount> catLefts{StartX, StartX, StartX, StartX};
+    // Non-zero: the cat's next step shows its leap pose. The reset shows every cat leaping but keeps
+    // these, so a cat may start a race with a landing.
+    std::array<qint16, CatCount> poses{};
+};
+static_assert(CatCount == 4, "State::catLefts starts four cats on the line");
+
+// What the game shows and asks. Every number arrives as the text its caption shows.
 class TableView {
 public:
     virtual ~TableView() = default;
 
-    virtual QString caption(Caption label, int cat = 0) const = 0;
-    virtual void setCaption(Caption label, int cat, const QString &text) = 0;
+    virtual void showBankroll(const QString &text) = 0;
+    virtual void showBet(int cat, const QString &text) = 0;
+    virtual void showOdds(int cat, const QString &text) = 0;
+    virtual void moveCat(int cat, int left) = 0;   // both of its boxes, in twips
+    virtual void showPose(int cat, Pose pose) = 0; // the box of the other pose is hidden
 
-    virtual int catLeft(int box) const = 0;
-    virtual int catWidth(int box) const = 0;
-    virtual void setCatLeft(int box, int left) = 0;
-    virtual void setCatVisible(int box, bool visible) = 0;
-    virtual int startX() const = 0;  // where the start line `Line1(0)` begins
-    virtual int finishX() const = 0; // where the finish line `finish` stands
-
-    // `start` and the four bet buttons.
+    // The start button and the four bet buttons.
     virtual void setBettingEnabled(bool enabled) = 0;
 
     // Both return nothing useful once the program is ending or the window is gone: the game then
@@ -66,9 +80,14 @@ QString captionNumber(double value);
 
 class CatRace {
 public:
-    CatRace(TableView &view, common::RandomSource &random) : view(view), random(random) {}
+    // `table` is where the game starts from; a new game starts from the default State.
+    CatRace(TableView &view, common::RandomSource &random, const State &table = {})
+        : view(view), random(random), table(table)
+    {
+    }
 
-    // The window has opened: fresh odds, landing poses hidden, every cat to leap on its next step.
+    // The window has opened: fresh odds, every cat shown leaping and to leap on its next step, and the
+    // whole table shown.
     void load();
     // 100 on a cat, from its bet button (`c1` is cat 0).
     void placeBet(int cat);
@@ -77,14 +96,14 @@ public:
     // The stop button: asks, shows the verdict and ends the program.
     void stop();
 
-    // Non-zero means the cat's next step shows its leap pose.
-    qint16 pose(int cat) const { return poses[cat]; }
+    const State &state() const { return table; }
 
 private:
     enum class QuitResult { Stayed, Ended };
 
-    double number(Caption label, int cat = 0) const;
-    void setNumber(Caption label, int cat, double value);
+    void setBankroll(double value);
+    void setBet(int cat, double value);
+    void moveCat(int cat, int left);
     void drawOdds(int cat);
     bool anyBet() const;
     void changePose(int cat);
@@ -94,7 +113,7 @@ private:
 
     TableView &view;
     common::RandomSource &random;
-    std::array<qint16, CatCount> poses{};
+    State table;
     bool racing = false;
     bool quitting = false;
 };

@@ -10,7 +10,7 @@ using common::twipsToPixels;
 namespace mirabow {
 
 CatBox::CatBox(QWidget *parent, int cat, Pose pose, int left, int top, int width, int height)
-    : QWidget(parent), cat(cat), pose(pose), left(left), top(top), width(width), height(height)
+    : QWidget(parent), cat(cat), pose(pose), left(left), top(top)
 {
     setGeometry(common::twipsRect(left, top, width, height));
     // White, as the pictures and the table are: a dark desktop theme must not frame a cat in black.
@@ -35,7 +35,7 @@ void CatBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPoint(0, 0), picture);
 }
 
-LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent), fromTwips(from)
+LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint start(twipsToPixels(from.x()), twipsToPixels(from.y()));

@@ -18,7 +18,6 @@ public:
     CatBox(QWidget *parent, int cat, Pose pose, int left, int top, int width, int height);
 
     int leftTwips() const { return left; }
-    int widthTwips() const { return width; }
     void setLeftTwips(int twips);
 
 protected:
@@ -29,8 +28,6 @@ private:
     Pose pose;
     int left;
     int top;
-    int width;
-    int height;
     QPixmap picture; // drawn again when the scale factor changes
 };
 
@@ -41,13 +38,10 @@ public:
     // Ends in twips, in the parent's coordinates; drawn one pixel wide in black.
     LineShape(QWidget *parent, QPoint from, QPoint to);
 
-    int fromX() const { return fromTwips.x(); }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint fromTwips;
     QPoint from; // pixels, inside the widget
     QPoint to;
 };

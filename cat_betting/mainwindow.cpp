@@ -40,6 +40,13 @@ void paintWhite(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
+// A screen reader hears the amount after the label's name.
+void showNumber(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 QFont romanticFont(qreal points)
 {
     return designFont(QStringLiteral("金梅浪漫體"), points, false, ChineseBig5Charset);
@@ -100,13 +107,13 @@ void MainWindow::buildTrack()
         shape->setAccessibleName(role);
         return shape;
     };
-    finishLine = line(QStringLiteral("finish"), QStringLiteral("終點線"), {5280, 1200}, {5280, 4080});
-    // The bottom of the track, where the cats start and come back to.
-    startLine = line(QStringLiteral("Line1(0)"), QStringLiteral("跑道底線"), {480, 4080}, {5280, 4080});
+    line(QStringLiteral("finish"), QStringLiteral("終點線"), {FinishX, 1200}, {FinishX, 4080});
+    // The bottom of the track, from the cats' start to the finish.
+    line(QStringLiteral("Line1(0)"), QStringLiteral("跑道底線"), {StartX, 4080}, {FinishX, 4080});
     for (int lane = 1; lane <= 3; ++lane)
         line(QStringLiteral("Line1(%1)").arg(lane), QStringLiteral("跑道分隔線"),
-             {480, 1920 + 720 * (lane - 1)}, {5280, 1920 + 720 * (lane - 1)});
-    line(QStringLiteral("Line1(4)"), QStringLiteral("跑道分隔線"), {600, 1920}, {5280, 1920});
+             {StartX, 1920 + 720 * (lane - 1)}, {FinishX, 1920 + 720 * (lane - 1)});
+    line(QStringLiteral("Line1(4)"), QStringLiteral("跑道分隔線"), {600, 1920}, {FinishX, 1920});
     // The arrow from the heading down to the bet buttons.
     line(QStringLiteral("Line3"), QStringLiteral("指向下注按鈕的箭頭"), {6480, 720}, {6480, 1200});
     line(QStringLiteral("Line4(0)"), QStringLiteral("箭頭"), {6480, 1200}, {6600, 1080});
@@ -115,7 +122,7 @@ void MainWindow::buildTrack()
     for (int box = 0; box < 2 * CatCount; ++box) {
         const int cat = box % CatCount;
         const Pose pose = box < CatCount ? Pose::Leap : Pose::Landing;
-        catBoxes[box] = new CatBox(this, cat, pose, 480, laneTop(cat), 615, 495);
+        catBoxes[box] = new CatBox(this, cat, pose, StartX, laneTop(cat), CatWidth, 495);
         catBoxes[box]->setObjectName(QStringLiteral("cat(%1)").arg(box));
         catBoxes[box]->setAccessibleName(
             catName(cat) + (pose == Pose::Leap ? QStringLiteral("（躍起）") : QStringLiteral("（落地）")));
@@ -214,59 +221,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QLabel *MainWindow::captionLabel(Caption label, int cat) const
+void MainWindow::showBankroll(const QString &text)
 {
-    switch (label) {
-    case Caption::Money:
-        return betLabels[cat];
-    case Caption::Rate:
-        return oddsLabels[cat];
-    case Caption::Sum:
-        break;
-    }
-    return bankrollLabel;
+    showNumber(bankrollLabel, text);
 }
 
-QString MainWindow::caption(Caption label, int cat) const
+void MainWindow::showBet(int cat, const QString &text)
 {
-    return captionLabel(label, cat)->text();
+    showNumber(betLabels[cat], text);
 }
 
-void MainWindow::setCaption(Caption label, int cat, const QString &text)
+void MainWindow::showOdds(int cat, const QString &text)
 {
-    QLabel *shown = captionLabel(label, cat);
-    shown->setText(text);
-    shown->setAccessibleDescription(text); // a screen reader hears the amount after the label's name
+    showNumber(oddsLabels[cat], text);
 }
 
-int MainWindow::catLeft(int box) const
+void MainWindow::moveCat(int cat, int left)
 {
-    return catBoxes[box]->leftTwips();
+    catBoxes[cat]->setLeftTwips(left);
+    catBoxes[cat + CatCount]->setLeftTwips(left);
 }
 
-int MainWindow::catWidth(int box) const
+void MainWindow::showPose(int cat, Pose pose)
 {
-    return catBoxes[box]->widthTwips();
-}
-
-void MainWindow::setCatLeft(int box, int left)
-{
-    catBoxes[box]->setLeftTwips(left);
-}
-
-void MainWindow::setCatVisible(int box, bool visible)
-{
-    catBoxes[box]->setVisible(visible);
-}
-
-int MainWindow::startX() const
-{
-    return startLine->fromX();
-}
-
-int MainWindow::finishX() const
-{
-    return finishLine->fromX();
+    catBoxes[cat]->setVisible(pose == Pose::Leap);
+    catBoxes[cat + CatCount]->setVisible(pose == Pose::Landing);
 }
 
 void MainWindow::setBettingEnabled(bool enabled)

@@ -1,7 +1,7 @@
 // The game's one window: four lanes of cats, the odds and bet columns with their bet buttons, the
-// bankroll, the start and stop buttons and the lines of the track. It is the table the game reads
-// and writes (TableView): captions, cat boxes, buttons, waits and message boxes, and it turns every
-// click into one call of the game.
+// bankroll, the start and stop buttons and the lines of the track. It shows the game's table
+// (TableView): captions, cat boxes, buttons, waits and message boxes, and it turns every click into one
+// call of the game.
 #pragma once
 
 #include "cat_betting/catrace.h"
@@ -23,7 +23,6 @@ class RandomSource;
 namespace mirabow {
 
 class CatBox;
-class LineShape;
 
 class MainWindow : public QWidget, private TableView {
     Q_OBJECT
@@ -45,22 +44,17 @@ private:
     QLabel *addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
                      bool bordered);
 
-    QString caption(Caption label, int cat) const override;
-    void setCaption(Caption label, int cat, const QString &text) override;
-    int catLeft(int box) const override;
-    int catWidth(int box) const override;
-    void setCatLeft(int box, int left) override;
-    void setCatVisible(int box, bool visible) override;
-    int startX() const override;
-    int finishX() const override;
+    void showBankroll(const QString &text) override;
+    void showBet(int cat, const QString &text) override;
+    void showOdds(int cat, const QString &text) override;
+    void moveCat(int cat, int left) override;
+    void showPose(int cat, Pose pose) override;
     void setBettingEnabled(bool enabled) override;
     bool pause(double seconds) override;
     std::optional<common::MessageAnswer> message(const QString &text, const QString &title,
                                                  common::MessageIcon icon,
                                                  common::MessageButtons buttons) override;
     void endProgram() override;
-
-    QLabel *captionLabel(Caption label, int cat) const;
 
     common::Dialogs &dialogs;
     const common::Clock &clock;
@@ -74,8 +68,6 @@ private:
     std::array<QPushButton *, CatCount> betButtons{};
     QPushButton *startButton = nullptr;
     QPushButton *stopButton = nullptr;
-    LineShape *startLine = nullptr;
-    LineShape *finishLine = nullptr;
 };
 
 } // namespace mirabow

@@ -1,12 +1,12 @@
-// The window under test with its scripted dialogs, random source, quick clock and ending, and what the
-// tests of the window share: the texts of its boxes and the random draws that give known odds and a
-// known winner.
+// The window under test with its scripted dialogs, random source, quick clock and ending, and the
+// ways the tests of the window click it and read it.
 #pragma once
 
 #include "cat_betting/catrace.h"
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
 #include "cat_betting/tests/quickclock.h"
+#include "cat_betting/tests/racescript.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
@@ -19,41 +19,8 @@
 
 namespace mirabow::testing {
 
-inline const QString GoOnText = QStringLiteral("想再玩就按確定吧!");
-inline const QString QuitText = QStringLiteral("確定要離開就按確定吧!");
-inline const QString NoBetText = QStringLiteral("喂!你還沒下注喔!");
-inline const QString RefusalText = QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!");
-inline const QString LostText = QStringLiteral("小輸而已,下回再來");
-inline const QStringList WinnerTexts = {QStringLiteral("冠軍貓是一號貓"), QStringLiteral("冠軍貓是二號貓"),
-                                        QStringLiteral("冠軍貓是三號貓"), QStringLiteral("冠軍貓是四號貓")};
+// The objectNames of the four bet buttons, cat 0 first.
 inline const char *const BetButtons[] = {"c1", "c2", "c3", "c4"};
-
-// The draw that makes the odds draw write `odds` (0 to 5).
-inline double oddsDraw(int odds)
-{
-    return (odds + 0.5) / 6;
-}
-
-inline QList<double> oddsDraws(const QList<int> &odds)
-{
-    QList<double> draws;
-    for (const int value : odds)
-        draws << oddsDraw(value);
-    return draws;
-}
-
-// The draws of `count` race steps of `cat`, each `length` twips long.
-inline QList<double> stepDraws(int cat, int count, int length)
-{
-    QList<double> draws;
-    for (int step = 0; step < count; ++step)
-        draws << (cat + 0.5) / 4 << (length - 30 + 0.5) / 50;
-    return draws;
-}
-
-// A cat that takes 79-twip steps from the start line passes the finish on its 53rd step.
-constexpr int StepsToWin = 53;
-constexpr int WinnerLeft = 480 + StepsToWin * 79;
 
 struct Table {
     common::testing::ScriptedDialogs dialogs;

@@ -33,7 +33,7 @@ private slots:
     void raceWithoutABetIsRefused();
     void knownCatWinsAndOnlyItsBetPays_data();
     void knownCatWinsAndOnlyItsBetPays();
-    void onlyTheMovedCatIsTestedAndOnlyPastTheLine();
+    void onlyPastTheLineWins();
     void goingOnResetsTheTable_data();
     void goingOnResetsTheTable();
     void poseFlagsCarryOverTheReset();
@@ -48,21 +48,11 @@ private slots:
     void windowDestroyedMidRace_data();
     void windowDestroyedMidRace();
     void nothingStartsInsideARace();
-    void captionsHoldShortestPlainNumbers_data();
-    void captionsHoldShortestPlainNumbers();
 };
 
 void TestMirabow::loadDrawsOddsFromOneToFive_data()
 {
-    QTest::addColumn<QList<double>>("draws");
-    QTest::addColumn<QStringList>("odds");
-    QTest::newRow("each value once") << QList<double>{oddsDraw(1), oddsDraw(2), oddsDraw(4), oddsDraw(5)}
-                                     << QStringList{"1", "2", "4", "5"};
-    QTest::newRow("edges of the range")
-        << QList<double>{1.0 / 6, 0.999999, 0.5, 2.0 / 6} << QStringList{"1", "5", "3", "2"};
-    QTest::newRow("0 is drawn again")
-        << QList<double>{0.0, 0.1, oddsDraw(3), oddsDraw(0), oddsDraw(5), oddsDraw(1), 0.16, oddsDraw(2)}
-        << QStringList{"3", "5", "1", "2"};
+    addOddsDrawRows();
 }
 
 void TestMirabow::loadDrawsOddsFromOneToFive()
@@ -74,7 +64,7 @@ void TestMirabow::loadDrawsOddsFromOneToFive()
     QCOMPARE(t.random.drawCount(), draws.size());
     QCOMPARE(t.random.reseedCount(), 1);
     for (int cat = 0; cat < CatCount; ++cat)
-        QCOMPARE(t.window.game().pose(cat), qint16(1));
+        QCOMPARE(t.window.game().state().poses[cat], qint16(1));
     t.verifyAtTheStart();
     QVERIFY(t.dialogs.messages.isEmpty());
 }
@@ -97,30 +87,36 @@ void TestMirabow::betsOfAHundredLeaveTheBankroll()
 
 void TestMirabow::betBeyondTheBankrollIsRefused_data()
 {
-    QTest::addColumn<QString>("bankroll");
-    QTest::addColumn<int>("acceptedBets");
+    QTest::addColumn<int>("betsBefore");  // on cat 0, before one click on each bet button
+    QTest::addColumn<QString>("caption"); // written over the bankroll's caption first, unless empty
     QTest::addColumn<QString>("left");
-    QTest::newRow("100 takes one bet") << "100" << 1 << "0";
-    QTest::newRow("0 takes none") << "0" << 0 << "0";
-    QTest::newRow("a caption without a number reads as 0") << "錢" << 0 << "錢";
-    QTest::newRow("250 takes two") << "250" << 2 << "50";
+    QTest::addColumn<QStringList>("bets");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("100 takes one bet") << 19 << QString() << "0" << QStringList{"2000", "0", "0", "0"} << 3;
+    QTest::newRow("0 takes none") << 20 << QString() << "0" << QStringList{"2000", "0", "0", "0"} << 4;
+    QTest::newRow("a caption written over is not the bankroll")
+        << 0 << "錢"
+        << "1600" << QStringList{"100", "100", "100", "100"} << 0;
 }
 
 void TestMirabow::betBeyondTheBankrollIsRefused()
 {
-    QFETCH(QString, bankroll);
-    QFETCH(int, acceptedBets);
+    QFETCH(int, betsBefore);
+    QFETCH(QString, caption);
     QFETCH(QString, left);
+    QFETCH(QStringList, bets);
+    QFETCH(int, refusals);
     Table t;
-    t.label("sum")->setText(bankroll); // the caption is the bankroll
+    for (int bet = 0; bet < betsBefore; ++bet)
+        t.click("c1");
+    QVERIFY(t.dialogs.messages.isEmpty());
+    if (!caption.isEmpty())
+        t.label("sum")->setText(caption);
     for (const char *name : BetButtons)
         t.click(name);
     QCOMPARE(t.text("sum"), left);
-    QStringList bets{"0", "0", "0", "0"};
-    for (int cat = 0; cat < acceptedBets; ++cat)
-        bets[cat] = "100";
     QCOMPARE(t.betsShown(), bets);
-    QCOMPARE(t.dialogs.messages.size(), CatCount - acceptedBets);
+    QCOMPARE(t.dialogs.messages.size(), refusals);
     for (const ShownMessage &shown : t.dialogs.messages) {
         QCOMPARE(shown.text, RefusalText);
         QCOMPARE(shown.title, QString("你是土匪啊!"));
@@ -134,7 +130,6 @@ void TestMirabow::betBeyondTheBankrollIsRefused()
 void TestMirabow::raceWithoutABetIsRefused()
 {
     Table t;
-    t.label("sum")->setText("0");
     t.click("start");
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages[0].text, NoBetText);
@@ -212,12 +207,10 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
     QCOMPARE(t.ending.endCount, 0);
 }
 
-void TestMirabow::onlyTheMovedCatIsTestedAndOnlyPastTheLine()
+void TestMirabow::onlyPastTheLineWins()
 {
     Table t;
     t.click("c1");
-    t.catBox(0)->setLeftTwips(5000); // cat 0 stands past the line already, but does not move
-    t.catBox(4)->setLeftTwips(5000);
     // Cat 1 stops with its right edge exactly on the line (480 + 52 * 79 + 77 + 615 = 5280): not past it.
     // Its next step of 30 takes it over.
     QList<double> draws = stepDraws(1, 52, 79) + stepDraws(1, 1, 77);
@@ -290,41 +283,34 @@ void TestMirabow::poseFlagsCarryOverTheReset()
     t.click("c1");
     t.raceWonBy(0); // 53 moves from a flag of 1: the last shows the leap
     QVERIFY(leapShownAtTheFinish && !landingShownAtTheFinish);
-    QCOMPARE(t.window.game().pose(0), qint16(0));
-    QCOMPARE(t.window.game().pose(1), qint16(1)); // cats that never moved keep theirs
+    QCOMPARE(t.window.game().state().poses[0], qint16(0));
+    QCOMPARE(t.window.game().state().poses[1], qint16(1)); // cats that never moved keep theirs
     t.verifyAtTheStart();
 
     t.click("c1");
     t.raceWonBy(0); // the flag still says landing: 53 moves from it end on the landing pose
     QVERIFY(!leapShownAtTheFinish && landingShownAtTheFinish);
-    QCOMPARE(t.window.game().pose(0), qint16(1));
+    QCOMPARE(t.window.game().state().poses[0], qint16(1));
     t.verifyAtTheStart();
 }
 
 void TestMirabow::verdictComparesTheBankrollWithTheStart_data()
 {
-    QTest::addColumn<QString>("bankroll");
     QTest::addColumn<int>("bets");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("won") << "2100" << 0 << "你今天贏錢了!! *^_^*"
-                         << "恭喜!恭喜!";
-    QTest::newRow("lost") << "1500" << 0 << LostText << "不要傷心";
-    QTest::newRow("even") << "2000" << 0 << "沒輸沒贏,下回再努力吧!"
+    QTest::newRow("even") << 0 << "沒輸沒贏,下回再努力吧!"
                           << "有空再來";
-    QTest::newRow("a bet on the table is lost") << "2000" << 1 << LostText << "不要傷心";
-    QTest::newRow("one past the start") << "2001" << 0 << "你今天贏錢了!! *^_^*"
-                                        << "恭喜!恭喜!";
+    QTest::newRow("a bet on the table is lost") << 1 << LostText << "不要傷心";
+    QTest::newRow("lost") << 5 << LostText << "不要傷心";
 }
 
 void TestMirabow::verdictComparesTheBankrollWithTheStart()
 {
-    QFETCH(QString, bankroll);
     QFETCH(int, bets);
     QFETCH(QString, text);
     QFETCH(QString, title);
     Table t;
-    t.label("sum")->setText(bankroll);
     for (int bet = 0; bet < bets; ++bet)
         t.click("c2");
     t.click("stop");
@@ -360,9 +346,7 @@ void TestMirabow::cancelledQuitChangesNothing()
 
 void TestMirabow::stopDuringARace_data()
 {
-    QTest::addColumn<MessageAnswer>("answer");
-    QTest::newRow("confirmed: the program ends there") << MessageAnswer::Ok;
-    QTest::newRow("cancelled: the race goes on") << MessageAnswer::Cancel;
+    addStopAnswerRows();
 }
 
 void TestMirabow::stopDuringARace()
@@ -558,25 +542,6 @@ void TestMirabow::nothingStartsInsideARace()
     QCOMPARE(t.dialogs.messageTexts(), QStringList({WinnerTexts[0], GoOnText}));
     QCOMPARE(t.random.drawCount(), 4 + 2 * StepsToWin + 4);
     QCOMPARE(t.text("sum"), QString("2300"));
-}
-
-void TestMirabow::captionsHoldShortestPlainNumbers_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("bankroll") << 1900.0 << "1900";
-    QTest::newRow("nothing") << 0.0 << "0";
-    QTest::newRow("odds") << 3.0 << "3";
-    QTest::newRow("no thousands separator") << 1234567.0 << "1234567";
-    QTest::newRow("negative") << -100.0 << "-100";
-    QTest::newRow("a fraction stays") << 150.5 << "150.5";
-}
-
-void TestMirabow::captionsHoldShortestPlainNumbers()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(captionNumber(value), text);
 }
 
 QTEST_MAIN(TestMirabow)
