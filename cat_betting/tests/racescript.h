@@ -57,6 +57,20 @@ inline void addOddsDrawRows()
         << QStringList{"3", "5", "1", "2"};
 }
 
+// Columns "winner" (the cat that wins), "odds" (its odds) and "bankroll" (the bankroll's caption after
+// the payout) of a race with 100 on every cat.
+inline void addWinnerRows()
+{
+    QTest::addColumn<int>("winner");
+    QTest::addColumn<int>("odds");
+    QTest::addColumn<QString>("bankroll");
+    // Four bets of 100 leave 1600; the winner's 100 comes back with 100 times its odds.
+    QTest::newRow("cat 0 at odds 5") << 0 << 5 << "2200";
+    QTest::newRow("cat 1 at odds 1") << 1 << 1 << "1800";
+    QTest::newRow("cat 2 at odds 3") << 2 << 3 << "2000";
+    QTest::newRow("cat 3 at odds 5") << 3 << 5 << "2200";
+}
+
 // Column "answer": the answer to the quit question of a stop pressed in mid-race.
 inline void addStopAnswerRows()
 {

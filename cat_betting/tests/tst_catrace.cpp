@@ -187,14 +187,7 @@ void TestCatRace::raceWithoutABetIsRefused()
 
 void TestCatRace::scriptedRacePaysItsWinner_data()
 {
-    QTest::addColumn<int>("winner");
-    QTest::addColumn<int>("odds");
-    QTest::addColumn<QString>("bankroll");
-    // Four bets of 100 leave 1600; the winner's 100 comes back with 100 times its odds.
-    QTest::newRow("cat 0 at odds 5") << 0 << 5 << "2200";
-    QTest::newRow("cat 1 at odds 1") << 1 << 1 << "1800";
-    QTest::newRow("cat 2 at odds 3") << 2 << 3 << "2000";
-    QTest::newRow("cat 3 at odds 4") << 3 << 4 << "2100";
+    addWinnerRows();
 }
 
 void TestCatRace::scriptedRacePaysItsWinner()

@@ -145,14 +145,7 @@ void TestMirabow::raceWithoutABetIsRefused()
 
 void TestMirabow::knownCatWinsAndOnlyItsBetPays_data()
 {
-    QTest::addColumn<int>("winner");
-    QTest::addColumn<int>("odds");
-    QTest::addColumn<QString>("bankroll");
-    // Four bets of 100 leave 1600; the winner's 100 comes back with 100 times its odds.
-    QTest::newRow("cat 0 at odds 5") << 0 << 5 << "2200";
-    QTest::newRow("cat 1 at odds 1") << 1 << 1 << "1800";
-    QTest::newRow("cat 2 at odds 3") << 2 << 3 << "2000";
-    QTest::newRow("cat 3 at odds 5") << 3 << 5 << "2200";
+    addWinnerRows();
 }
 
 void TestMirabow::knownCatWinsAndOnlyItsBetPays()
