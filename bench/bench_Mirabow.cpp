@@ -2,11 +2,11 @@
 // every reset draw them), one race step on the rules alone and in the real window with its repaint,
 // and whole races with the real clock, whose processor time must stay a small part of their wall
 // time because the race sleeps in the event dispatcher between its steps.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "catrace.h"
-#include "mirabow.h"
-#include "tests/quickclock.h"
+#include "cat_betting/catrace.h"
+#include "cat_betting/mainwindow.h"
+#include "cat_betting/tests/quickclock.h"
 
 #include "common/clock.h"
 #include "common/fonts.h"
@@ -35,14 +35,11 @@ namespace {
 // at once and every message box answers OK.
 class PlainTable final : public TableView {
 public:
-    QString caption(Caption label, int k) const override { return captions[slot(label, k)]; }
-    void setCaption(Caption label, int k, const QString &text) override { captions[slot(label, k)] = text; }
-    int catLeft(int box) const override { return lefts[box]; }
-    int catWidth(int) const override { return 615; }
-    void setCatLeft(int box, int left) override { lefts[box] = left; }
-    void setCatVisible(int box, bool visible) override { shown[box] = visible; }
-    int startX() const override { return 480; }
-    int finishX() const override { return 5280; }
+    void showBankroll(const QString &text) override { bankroll = text; }
+    void showBet(int cat, const QString &text) override { bets[cat] = text; }
+    void showOdds(int cat, const QString &text) override { odds[cat] = text; }
+    void moveCat(int cat, int left) override { lefts[cat] = left; }
+    void showPose(int cat, Pose pose) override { poses[cat] = pose; }
     void setBettingEnabled(bool) override {}
     bool pause(double) override
     {
@@ -60,16 +57,13 @@ public:
 
     std::function<void()> atPause;
     int messages = 0;
+    std::array<QString, CatCount> odds;
 
 private:
-    static int slot(Caption label, int k)
-    {
-        return label == Caption::Sum ? 0 : label == Caption::Money ? 1 + k : 5 + k;
-    }
-
-    std::array<QString, 1 + 2 * CatCount> captions{"2000", "0", "0", "0", "0", "", "", "", ""};
-    std::array<int, 2 * CatCount> lefts{480, 480, 480, 480, 480, 480, 480, 480};
-    std::array<bool, 2 * CatCount> shown{};
+    QString bankroll;
+    std::array<QString, CatCount> bets;
+    std::array<int, CatCount> lefts{};
+    std::array<Pose, CatCount> poses{};
 };
 
 // Marks the start of every wait of a race. The time from one step's wait to the next is one step: the
@@ -100,22 +94,22 @@ bool oddsValid(const QString &caption)
     return isNumber && odds >= 1 && odds <= 5;
 }
 
-struct Window {
+struct PlayedWindow {
     ScriptedDialogs dialogs;
     ScriptedRandom random{{}, 5};
     TestEnding ending;
-    Mirabow form;
+    MainWindow window;
 
-    explicit Window(const common::Clock &clock) : form(dialogs, random, clock, ending)
+    explicit PlayedWindow(const common::Clock &clock) : window(dialogs, random, clock, ending)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     // One bet on cat 1 and the start: the whole race, its two messages (both answered OK) and the reset.
     void race() const
     {
-        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("c1")), Qt::LeftButton);
-        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("c1")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
     }
     int winnerMessages() const
     {
@@ -138,27 +132,26 @@ private slots:
         CatRace race(table, random);
         QBENCHMARK
         {
-            race.Load();
+            race.load();
         }
-        for (int k = 0; k < CatCount; ++k)
-            QVERIFY2(oddsValid(table.caption(Caption::Rate, k)), qPrintable(table.caption(Caption::Rate, k)));
+        for (int cat = 0; cat < CatCount; ++cat)
+            QVERIFY2(oddsValid(table.odds[cat]), qPrintable(table.odds[cat]));
     }
 
     void raceStepOnTheRules()
     {
         PlainTable table;
         ScriptedRandom random({}, 9);
-        CatRace race(table, random);
-        race.Load();
         StepMarks marks;
         table.atPause = [&] { marks.mark(); };
         const int races = bench::quick() ? 1 : 2000;
         qint64 nanoseconds = 0;
         int steps = 0;
         for (int round = 0; round < races; ++round) {
-            table.setCaption(Caption::Sum, 0, QStringLiteral("2000")); // never too poor to bet
-            race.betClick(0);
-            race.startClick();
+            CatRace race(table, random); // a new table every round: never too poor to bet
+            race.load();
+            race.placeBet(0);
+            race.runRace();
             marks.closeRace(nanoseconds, steps);
         }
         bench::reportMean(nanoseconds, steps);
@@ -171,30 +164,30 @@ private slots:
         StepMarks marks;
         QuickClock clock;
         clock.atWait = [&](int) { marks.mark(); };
-        Window window(clock);
+        PlayedWindow played(clock);
         const int races = bench::quick() ? 1 : 50;
         qint64 nanoseconds = 0;
         int steps = 0;
         for (int round = 0; round < races; ++round) {
-            window.race();
+            played.race();
             marks.closeRace(nanoseconds, steps);
         }
         bench::reportMean(nanoseconds, steps);
-        QCOMPARE(window.winnerMessages(), races);
+        QCOMPARE(played.winnerMessages(), races);
         QVERIFY2(steps > 53 * races, qPrintable(QString::number(steps)));
     }
 
     void wholeRacesOnTheRealClock()
     {
         const common::SteadyClock clock;
-        Window window(clock);
+        PlayedWindow played(clock);
         const int races = bench::quick() ? 1 : 3;
         const bench::CpuShare share = bench::cpuShareOf(
             races == 1 ? "one whole race" : qPrintable(QStringLiteral("%1 whole races").arg(races)), [&] {
                 for (int round = 0; round < races; ++round)
-                    window.race();
+                    played.race();
             });
-        QCOMPARE(window.winnerMessages(), races);
+        QCOMPARE(played.winnerMessages(), races);
         // At least 53 steps of more than 0.01 s each and the wait before the winner, every race.
         QVERIFY(share.wallSeconds > races * (53 * StepWait + ResultWait));
         QVERIFY2(share.percent() < bench::cpuShareCeiling(),

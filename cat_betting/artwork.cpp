@@ -1,6 +1,6 @@
 // Procedural artwork. A cat is laid out on its own 36 by 32 grid, facing the finish on the right, and
 // painted at the device's resolution: a dark outline first, the pastel colour over it.
-#include "artwork.h"
+#include "cat_betting/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,9 +97,9 @@ void paintHead(QPainter &painter, QPointF centre, const QColor &colour)
     painter.drawLine(QPointF(x + 3, y + 2.6), QPointF(x + 6.8, y + 3.2));
 }
 
-void paintCat(QPainter &painter, int k, Pose pose)
+void paintCat(QPainter &painter, int cat, Pose pose)
 {
-    const QColor colour = catColour(k);
+    const QColor colour = catColour(cat);
     const QColor farSide = colour.darker(112);
     const Figure figure = figureFor(pose);
 
@@ -147,14 +147,14 @@ void paintFace(QPainter &painter, int size)
 
 } // namespace
 
-QColor catColour(int k)
+QColor catColour(int cat)
 {
     static const QColor colours[] = {QColor(168, 208, 255), QColor(255, 198, 140), QColor(170, 232, 160),
                                      QColor(255, 240, 140)};
-    return colours[qBound(0, k, 3)];
+    return colours[qBound(0, cat, 3)];
 }
 
-QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio)
+QPixmap catPicture(int cat, Pose pose, qreal devicePixelRatio)
 {
     const QSize pixels(int(std::ceil(CatPictureSize.width() * devicePixelRatio)),
                        int(std::ceil(CatPictureSize.height() * devicePixelRatio)));
@@ -164,7 +164,7 @@ QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(QRect(QPoint(0, 0), CatPictureSize));
-    paintCat(painter, k, pose);
+    paintCat(painter, cat, pose);
     return picture;
 }
 

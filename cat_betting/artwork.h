@@ -15,10 +15,10 @@ inline constexpr QSize CatPictureSize(36, 32);
 enum class Pose { Leap, Landing };
 
 // Cat 0 light blue, 1 light orange, 2 light green, 3 light yellow.
-QColor catColour(int k);
+QColor catColour(int cat);
 
-// Cat k's picture on white, at `devicePixelRatio` times its pixels so it stays sharp when scaled.
-QPixmap catPicture(int k, Pose pose, qreal devicePixelRatio);
+// A cat's picture on white, at `devicePixelRatio` times its pixels so it stays sharp when scaled.
+QPixmap catPicture(int cat, Pose pose, qreal devicePixelRatio);
 
 // The window icon at any size, drawn for the window and for the desktop's icon files alike.
 QPixmap catFacePixmap(int size);

@@ -1,5 +1,5 @@
 // The betting table, the race and the settlement, in the order the game plays them.
-#include "catrace.h"
+#include "cat_betting/catrace.h"
 
 #include "common/numbertext.h"
 #include "common/randomsource.h"
@@ -14,11 +14,11 @@ using common::MessageIcon;
 
 namespace mirabow {
 
-QString catName(int k)
+QString catName(int cat)
 {
     static const QString names[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
                                             QStringLiteral("三號貓"), QStringLiteral("四號貓")};
-    return names[qBound(0, k, CatCount - 1)];
+    return names[qBound(0, cat, CatCount - 1)];
 }
 
 QString captionNumber(double value)
@@ -29,72 +29,82 @@ QString captionNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-double CatRace::number(Caption label, int k) const
+void CatRace::setBankroll(double value)
 {
-    return common::leadingNumber(view.caption(label, k));
+    table.bankroll = value;
+    view.showBankroll(captionNumber(value));
 }
 
-void CatRace::setNumber(Caption label, int k, double value)
+void CatRace::setBet(int cat, double value)
 {
-    view.setCaption(label, k, captionNumber(value));
+    table.bets[cat] = value;
+    view.showBet(cat, captionNumber(value));
 }
 
-void CatRace::Load()
+void CatRace::moveCat(int cat, int left)
+{
+    table.catLefts[cat] = left;
+    view.moveCat(cat, left);
+}
+
+void CatRace::load()
 {
     random.reseedFromClock();
-    for (int k = 0; k < CatCount; ++k) {
-        drawOdds(k);
-        view.setCatVisible(k + CatCount, false);
-        poses[k + 1] = 1;
+    view.showBankroll(captionNumber(table.bankroll));
+    for (int cat = 0; cat < CatCount; ++cat) {
+        drawOdds(cat);
+        view.showBet(cat, captionNumber(table.bets[cat]));
+        view.moveCat(cat, table.catLefts[cat]);
+        view.showPose(cat, Pose::Leap);
+        table.poses[cat] = 1;
     }
 }
 
-void CatRace::drawOdds(int k)
+void CatRace::drawOdds(int cat)
 {
-    // The caption is the odds: a draw that reads back as 0 is drawn again, so odds are 1 to 5.
+    // A draw of 0 is drawn again: odds are 1 to 5.
     do {
-        setNumber(Caption::Rate, k, random.below(6));
-    } while (!(number(Caption::Rate, k) > 0));
+        table.odds[cat] = random.below(6);
+    } while (!(table.odds[cat] > 0));
+    view.showOdds(cat, captionNumber(table.odds[cat]));
 }
 
-void CatRace::betClick(int k)
+void CatRace::placeBet(int cat)
 {
     // The buttons are disabled during a race; a click that reaches us anyway changes nothing.
-    if (racing || quitting || k < 0 || k >= CatCount)
+    if (racing || quitting || cat < 0 || cat >= CatCount)
         return;
-    const double bankroll = number(Caption::Sum);
-    if (bankroll - Stake < 0) {
+    if (table.bankroll - Stake < 0) {
         view.message(QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!"),
                      QStringLiteral("你是土匪啊!"), MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    setNumber(Caption::Sum, 0, bankroll - Stake);
-    setNumber(Caption::Money, k, number(Caption::Money, k) + Stake);
+    setBankroll(table.bankroll - Stake);
+    setBet(cat, table.bets[cat] + Stake);
 }
 
 bool CatRace::anyBet() const
 {
-    for (int k = 0; k < CatCount; ++k) {
-        if (number(Caption::Money, k) != 0)
+    for (const double bet : table.bets) {
+        if (bet != 0)
             return true;
     }
     return false;
 }
 
-void CatRace::changePose(int k)
+void CatRace::changePose(int cat)
 {
-    const bool leap = poses[k + 1] != 0;
-    view.setCatVisible(k, leap);
-    view.setCatVisible(k + CatCount, !leap);
-    poses[k + 1] = leap ? 0 : 1;
+    const bool leap = table.poses[cat] != 0;
+    view.showPose(cat, leap ? Pose::Leap : Pose::Landing);
+    table.poses[cat] = leap ? 0 : 1;
 }
 
-bool CatRace::passedFinish(int k) const
+bool CatRace::passedFinish(int cat) const
 {
-    return static_cast<float>(view.catLeft(k) + view.catWidth(k)) > static_cast<float>(view.finishX());
+    return static_cast<float>(table.catLefts[cat] + CatWidth) > static_cast<float>(FinishX);
 }
 
-void CatRace::startClick()
+void CatRace::runRace()
 {
     if (racing || quitting)
         return;
@@ -106,25 +116,24 @@ void CatRace::startClick()
     racing = true;
     view.setBettingEnabled(false);
 
-    // After every wait the window may be gone: the game then returns without another look at itself.
-    int k = 0;
+    // After every wait the window may be gone, and this game with it: it then returns at once.
+    int cat = 0;
     do {
-        k = random.below(CatCount);
+        cat = random.below(CatCount);
         const int step = random.below(StepSpread) + ShortestStep;
         if (!view.pause(StepWait))
             return;
-        changePose(k);
-        view.setCatLeft(k, view.catLeft(k) + step);
-        view.setCatLeft(k + CatCount, view.catLeft(k + CatCount) + step);
-    } while (!passedFinish(k));
+        changePose(cat);
+        moveCat(cat, table.catLefts[cat] + step);
+    } while (!passedFinish(cat));
 
-    const double payout = number(Caption::Money, k) * (number(Caption::Rate, k) + 1);
+    const double payout = table.bets[cat] * (table.odds[cat] + 1);
     if (!view.pause(ResultWait))
         return;
-    if (!view.message(QStringLiteral("冠軍貓是") + catName(k), QStringLiteral("冠軍貓出現啦！"),
+    if (!view.message(QStringLiteral("冠軍貓是") + catName(cat), QStringLiteral("冠軍貓出現啦！"),
                       MessageIcon::Exclamation, MessageButtons::Ok))
         return;
-    setNumber(Caption::Sum, 0, number(Caption::Sum) + payout);
+    setBankroll(table.bankroll + payout);
 
     const std::optional<MessageAnswer> goOn =
         view.message(QStringLiteral("想再玩就按確定吧!"), QStringLiteral("想再來嗎?"), MessageIcon::Question,
@@ -138,17 +147,15 @@ void CatRace::startClick()
 
 void CatRace::resetTable()
 {
-    for (int k = 0; k < CatCount; ++k) {
-        view.setCatLeft(k, view.startX());
-        view.setCatLeft(k + CatCount, view.startX());
-        view.setCaption(Caption::Money, k, QStringLiteral("0"));
-        drawOdds(k);
-        view.setCatVisible(k, true);
-        view.setCatVisible(k + CatCount, false);
+    for (int cat = 0; cat < CatCount; ++cat) {
+        moveCat(cat, StartX);
+        setBet(cat, 0);
+        drawOdds(cat);
+        view.showPose(cat, Pose::Leap);
     }
 }
 
-void CatRace::stopClick()
+void CatRace::stop()
 {
     if (!quitting)
         quit();
@@ -168,7 +175,7 @@ CatRace::QuitResult CatRace::quit()
     }
 
     // Bets still on the table are not given back: only the bankroll counts.
-    const double bankroll = number(Caption::Sum);
+    const double bankroll = table.bankroll;
     QString text = QStringLiteral("沒輸沒贏,下回再努力吧!");
     QString title = QStringLiteral("有空再來");
     if (bankroll > StartingBankroll) {

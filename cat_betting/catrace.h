@@ -1,9 +1,11 @@
 // The cat race itself: the betting table (bankroll, four bets and four odds), the odds draw, bets of
 // 100, the race with its random spurts, the payout, the reset for the next race and the quit verdict.
-// No widgets, clocks or dialogs here. The money and the odds live in the window's captions and are
-// read and written through TableView every time, so the table on screen and the game never disagree;
-// the cats' places are the Left of their picture boxes, in twips, read the same way.
+// No widgets, clocks or dialogs here. The game keeps the table in its State and shows every change of
+// it through TableView at once, so the window only ever shows the game's numbers and never holds any
+// of its own.
 #pragma once
+
+#include "cat_betting/artwork.h"
 
 #include "common/dialogs.h"
 
@@ -27,26 +29,38 @@ inline constexpr double ResultWait = 0.3; // between the finish and the winner's
 inline constexpr int ShortestStep = 30;   // twips; a step is 30 to 79
 inline constexpr int StepSpread = 50;
 
-// The labels whose captions hold the game's numbers: `sum`, `money(k)` and `rate(k)`.
-enum class Caption { Sum, Money, Rate };
+// The track in twips: where the cats' left edges start, the finish line that a cat's right edge must
+// pass, and the width of a cat's box.
+inline constexpr int StartX = 480;
+inline constexpr int FinishX = 5280;
+inline constexpr int CatWidth = 615;
 
-// What the game reads, writes, shows and asks. Cat boxes are numbered as the window numbers them:
-// box k holds cat k's leap pose, box k + 4 its landing pose. Positions are twips.
+// Everything the game knows of the table. Money and odds are doubles, so a bankroll that is no multiple
+// of the stake, or one beyond any integer, is kept and shown as it is.
+struct State {
+    double bankroll = StartingBankroll;
+    std::array<double, CatCount> bets{};
+    std::array<double, CatCount> odds{}; // 1 to 5 once drawn
+    // Twips: the left edge of both of a cat's boxes, which always run together.
+    std::array<int, CatCount> catLefts{StartX, StartX, StartX, StartX};
+    // Non-zero: the cat's next step shows its leap pose. The reset shows every cat leaping but keeps
+    // these, so a cat may start a race with a landing.
+    std::array<qint16, CatCount> poses{};
+};
+static_assert(CatCount == 4, "State::catLefts starts four cats on the line");
+
+// What the game shows and asks. Every number arrives as the text its caption shows.
 class TableView {
 public:
     virtual ~TableView() = default;
 
-    virtual QString caption(Caption label, int k = 0) const = 0;
-    virtual void setCaption(Caption label, int k, const QString &text) = 0;
+    virtual void showBankroll(const QString &text) = 0;
+    virtual void showBet(int cat, const QString &text) = 0;
+    virtual void showOdds(int cat, const QString &text) = 0;
+    virtual void moveCat(int cat, int left) = 0;   // both of its boxes, in twips
+    virtual void showPose(int cat, Pose pose) = 0; // the box of the other pose is hidden
 
-    virtual int catLeft(int box) const = 0;
-    virtual int catWidth(int box) const = 0;
-    virtual void setCatLeft(int box, int left) = 0;
-    virtual void setCatVisible(int box, bool visible) = 0;
-    virtual int startX() const = 0;  // X1 of `Line1(0)`
-    virtual int finishX() const = 0; // X1 of `finish`
-
-    // `start` and the four bet buttons.
+    // The start button and the four bet buttons.
     virtual void setBettingEnabled(bool enabled) = 0;
 
     // Both return nothing useful once the program is ending or the window is gone: the game then
@@ -58,43 +72,48 @@ public:
     virtual void endProgram() = 0;
 };
 
-// What the player calls cat k: "一號貓" for cat 0 to "四號貓" for cat 3.
-QString catName(int k);
+// What the player calls a cat: "一號貓" for cat 0 to "四號貓" for cat 3.
+QString catName(int cat);
 
 // Shortest plain decimal text of a number: "1900", "0", "3"; fractions only where there are some.
 QString captionNumber(double value);
 
 class CatRace {
 public:
-    CatRace(TableView &view, common::RandomSource &random) : view(view), random(random) {}
+    // `table` is where the game starts from; a new game starts from the default State.
+    CatRace(TableView &view, common::RandomSource &random, const State &table = {})
+        : view(view), random(random), table(table)
+    {
+    }
 
-    // Window load: fresh odds, landing poses hidden, every pose flag 1.
-    void Load();
-    // The bet button of cat k (`c1` is cat 0).
-    void betClick(int k);
-    // `start`: the whole race, its settlement and the reset, inside this one call.
-    void startClick();
-    // `stop`: asks, shows the verdict and ends the program.
-    void stopClick();
+    // The window has opened: fresh odds, every cat shown leaping and to leap on its next step, and the
+    // whole table shown.
+    void load();
+    // 100 on a cat, from its bet button (`c1` is cat 0).
+    void placeBet(int cat);
+    // The start button: the whole race, its settlement and the reset, inside this one call.
+    void runRace();
+    // The stop button: asks, shows the verdict and ends the program.
+    void stop();
 
-    // pose(k + 1) of the design: non-zero means the cat's next step shows its leap pose.
-    qint16 pose(int k) const { return poses[k + 1]; }
+    const State &state() const { return table; }
 
 private:
     enum class QuitResult { Stayed, Ended };
 
-    double number(Caption label, int k = 0) const;
-    void setNumber(Caption label, int k, double value);
-    void drawOdds(int k);
+    void setBankroll(double value);
+    void setBet(int cat, double value);
+    void moveCat(int cat, int left);
+    void drawOdds(int cat);
     bool anyBet() const;
-    void changePose(int k);
-    bool passedFinish(int k) const;
+    void changePose(int cat);
+    bool passedFinish(int cat) const;
     void resetTable();
     QuitResult quit();
 
     TableView &view;
     common::RandomSource &random;
-    std::array<qint16, CatCount + 1> poses{}; // indexed 1 to 4, as the design counts them
+    State table;
     bool racing = false;
     bool quitting = false;
 };

@@ -1,5 +1,5 @@
 // The cat picture box and the line.
-#include "controls.h"
+#include "cat_betting/controls.h"
 
 #include "common/twips.h"
 
@@ -9,8 +9,8 @@ using common::twipsToPixels;
 
 namespace mirabow {
 
-CatBox::CatBox(QWidget *parent, int k, Pose pose, int left, int top, int width, int height)
-    : QWidget(parent), k(k), pose(pose), left(left), top(top), width(width), height(height)
+CatBox::CatBox(QWidget *parent, int cat, Pose pose, int left, int top, int width, int height)
+    : QWidget(parent), cat(cat), pose(pose), left(left), top(top)
 {
     setGeometry(common::twipsRect(left, top, width, height));
     // White, as the pictures and the table are: a dark desktop theme must not frame a cat in black.
@@ -30,12 +30,12 @@ void CatBox::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (picture.isNull() || picture.devicePixelRatio() != ratio)
-        picture = catPicture(k, pose, ratio);
+        picture = catPicture(cat, pose, ratio);
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture);
 }
 
-LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent), fromTwips(from)
+LineShape::LineShape(QWidget *parent, QPoint from, QPoint to) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint start(twipsToPixels(from.x()), twipsToPixels(from.y()));

@@ -2,7 +2,7 @@
 // computes it and stands at the nearest pixel, and a straight line given by its ends in twips.
 #pragma once
 
-#include "artwork.h"
+#include "cat_betting/artwork.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -15,22 +15,19 @@ class CatBox : public QWidget {
 
 public:
     // `left`, `top`, `width` and `height` in twips.
-    CatBox(QWidget *parent, int k, Pose pose, int left, int top, int width, int height);
+    CatBox(QWidget *parent, int cat, Pose pose, int left, int top, int width, int height);
 
     int leftTwips() const { return left; }
-    int widthTwips() const { return width; }
     void setLeftTwips(int twips);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int k;
+    int cat; // which cat, 0 to 3: its colour
     Pose pose;
     int left;
     int top;
-    int width;
-    int height;
     QPixmap picture; // drawn again when the scale factor changes
 };
 
@@ -41,13 +38,10 @@ public:
     // Ends in twips, in the parent's coordinates; drawn one pixel wide in black.
     LineShape(QWidget *parent, QPoint from, QPoint to);
 
-    int x1() const { return fromTwips.x(); }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint fromTwips;
     QPoint from; // pixels, inside the widget
     QPoint to;
 };

@@ -1,5 +1,5 @@
 // The cat race to bet on.
-#include "mirabow.h"
+#include "cat_betting/mainwindow.h"
 
 #include "common/clock.h"
 #include "common/dialogs.h"
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     common::WidgetDialogs dialogs;
     common::SystemRandom random;
     common::SteadyClock clock;
-    mirabow::Mirabow window(dialogs, random, clock, ending);
+    mirabow::MainWindow window(dialogs, random, clock, ending);
     window.show();
     return app.exec();
 }

@@ -5,10 +5,10 @@
 // until the winner's message is answered, the winner is the one cat past the line and only its bet
 // pays, the odds read 1 to 5, every money caption reads back as a whole non-negative multiple of 100,
 // and nothing is touched once the program has ended.
-#include "fuzzinput.h"
-#include "fuzzrandom.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/fuzzrandom.h"
 
-#include "catrace.h"
+#include "cat_betting/catrace.h"
 
 #include "common/numbertext.h"
 
@@ -21,51 +21,41 @@ using common::MessageAnswer;
 
 namespace {
 
-constexpr int StartX = 480;
-constexpr int FinishX = 5280;
-constexpr int CatWidth = 615;
-
-// The table as captions and cat boxes, answering the waits and boxes from the input.
+// The table as captions and cats' places, answering the waits and boxes from the input.
 class ScriptedTable final : public TableView {
 public:
     explicit ScriptedTable(fuzz::Input &input) : input(input)
     {
-        captions[0][0] = QStringLiteral("2000");
-        for (int k = 0; k < CatCount; ++k)
-            captions[1][k] = QStringLiteral("0");
+        captions[Bankroll][0] = QStringLiteral("2000");
+        for (int cat = 0; cat < CatCount; ++cat)
+            captions[Bet][cat] = QStringLiteral("0");
         lefts.fill(StartX);
     }
 
     bool ended = false;
     std::function<void()> whileWaiting; // one more command, from inside a wait or a box
 
-    QString caption(Caption label, int k) const override { return captions[int(label)][k]; }
-    void setCaption(Caption label, int k, const QString &text) override
+    const CatRace *race = nullptr; // the game whose table the captions must show
+
+    void showBankroll(const QString &text) override { show(Bankroll, 0, text); }
+    void showBet(int cat, const QString &text) override { show(Bet, cat, text); }
+    void showOdds(int cat, const QString &text) override { show(Odds, cat, text); }
+    void moveCat(int cat, int left) override
     {
         FUZZ_CHECK(!ended);
-        FUZZ_CHECK(k >= 0 && k < CatCount);
-        captions[int(label)][k] = text;
+        lefts.at(cat) = left;
     }
-    int catLeft(int box) const override { return lefts.at(box); }
-    int catWidth(int) const override { return CatWidth; }
-    void setCatLeft(int box, int left) override
+    void showPose(int cat, Pose) override
     {
         FUZZ_CHECK(!ended);
-        lefts.at(box) = left;
+        FUZZ_CHECK(cat >= 0 && cat < CatCount);
     }
-    void setCatVisible(int box, bool) override
-    {
-        FUZZ_CHECK(!ended);
-        FUZZ_CHECK(box >= 0 && box < 2 * CatCount);
-    }
-    int startX() const override { return StartX; }
-    int finishX() const override { return FinishX; }
     void setBettingEnabled(bool enabled) override
     {
         FUZZ_CHECK(!ended);
         if (enabled) { // the table was reset after a race
-            for (int k = 0; k < CatCount; ++k)
-                FUZZ_CHECK(captions[1][k] == QLatin1String("0") && lefts[k] == StartX);
+            for (int cat = 0; cat < CatCount; ++cat)
+                FUZZ_CHECK(captions[Bet][cat] == QLatin1String("0") && lefts[cat] == StartX);
             settled = false;
             expectedTotal = bankroll();
         }
@@ -108,44 +98,56 @@ public:
         ended = true;
     }
 
-    // Every caption well formed, and the money where it belongs.
+    // Every caption well formed and showing the game's table, and the money where it belongs.
     void check() const
     {
-        for (int k = 0; k < CatCount; ++k) {
-            const double odds = common::leadingNumber(captions[2][k]);
-            FUZZ_CHECK(odds >= 1 && odds <= 5 && captions[2][k] == captionNumber(odds));
-            checkMoney(captions[1][k]);
+        const State &table = race->state();
+        for (int cat = 0; cat < CatCount; ++cat) {
+            const double odds = common::leadingNumber(captions[Odds][cat]);
+            FUZZ_CHECK(odds >= 1 && odds <= 5 && captions[Odds][cat] == captionNumber(odds));
+            checkMoney(captions[Bet][cat]);
+            FUZZ_CHECK(captions[Odds][cat] == captionNumber(table.odds[cat]));
+            FUZZ_CHECK(captions[Bet][cat] == captionNumber(table.bets[cat]));
+            FUZZ_CHECK(lefts[cat] == table.catLefts[cat]);
         }
-        checkMoney(captions[0][0]);
+        checkMoney(captions[Bankroll][0]);
+        FUZZ_CHECK(captions[Bankroll][0] == captionNumber(table.bankroll));
         if (!settled && !paying)
             FUZZ_CHECK(bankroll() + bets() == expectedTotal);
     }
 
 private:
+    enum Row { Bankroll, Bet, Odds };
+
+    void show(Row row, int cat, const QString &text)
+    {
+        FUZZ_CHECK(!ended);
+        FUZZ_CHECK(cat >= 0 && cat < CatCount);
+        captions[row][cat] = text;
+    }
     static void checkMoney(const QString &text)
     {
         const double value = common::leadingNumber(text);
         FUZZ_CHECK(value >= 0 && std::fmod(value, 100) == 0 && text == captionNumber(value));
     }
-    double bankroll() const { return common::leadingNumber(captions[0][0]); }
+    double bankroll() const { return common::leadingNumber(captions[Bankroll][0]); }
     double bets() const
     {
         double sum = 0;
-        for (int k = 0; k < CatCount; ++k)
-            sum += common::leadingNumber(captions[1][k]);
+        for (int cat = 0; cat < CatCount; ++cat)
+            sum += common::leadingNumber(captions[Bet][cat]);
         return sum;
     }
-    double odds(int k) const { return common::leadingNumber(captions[2][k]); }
+    double odds(int cat) const { return common::leadingNumber(captions[Odds][cat]); }
 
     void checkWinner(int winner)
     {
-        for (int k = 0; k < CatCount; ++k) {
-            const bool past = lefts[k] + CatWidth > FinishX;
-            FUZZ_CHECK(past == (k == winner));
-            FUZZ_CHECK(lefts[k] == lefts[k + CatCount]); // both poses of a cat run together
+        for (int cat = 0; cat < CatCount; ++cat) {
+            const bool past = lefts[cat] + CatWidth > FinishX;
+            FUZZ_CHECK(past == (cat == winner));
         }
         bankrollBeforePayout = bankroll();
-        payout = common::leadingNumber(captions[1][winner]) * (odds(winner) + 1);
+        payout = common::leadingNumber(captions[Bet][winner]) * (odds(winner) + 1);
     }
     void settle()
     {
@@ -168,8 +170,8 @@ private:
     }
 
     fuzz::Input &input;
-    std::array<std::array<QString, CatCount>, 3> captions; // indexed by Caption
-    std::array<int, 2 * CatCount> lefts{};
+    std::array<std::array<QString, CatCount>, 3> captions; // indexed by Row, then by cat
+    std::array<int, CatCount> lefts{};
     double expectedTotal = StartingBankroll;
     double bankrollBeforePayout = 0;
     double payout = 0;
@@ -186,20 +188,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto random = fuzz::scriptedRandom(input, 128);
     ScriptedTable table(input);
     CatRace race(table, random);
-    race.Load();
+    table.race = &race;
+    race.load();
     table.check();
 
     // One command from the input; `choices` above 2 makes bets the likelier.
     const auto play = [&](int choices) {
         switch (input.below(choices)) {
         case 0:
-            race.startClick();
+            race.runRace();
             break;
         case 1:
-            race.stopClick();
+            race.stop();
             break;
         default:
-            race.betClick(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
+            race.placeBet(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
             break;
         }
     };

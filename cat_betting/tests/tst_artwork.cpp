@@ -1,8 +1,8 @@
 // The pictures: eight cats of 36 by 32 pixels on white, each cat in its own colour with a dark outline,
 // two poses that differ, drawn at twice the pixels at a scale factor of 2 and shown unscaled at the top
 // left of their box; and the icon's black ground, white face and red mouth.
-#include "artwork.h"
-#include "controls.h"
+#include "cat_betting/artwork.h"
+#include "cat_betting/controls.h"
 
 #include <QSet>
 #include <QTest>
@@ -44,7 +44,7 @@ private slots:
 
 void TestArtwork::catsArePastelWithADarkOutline_data()
 {
-    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("cat");
     QTest::addColumn<QColor>("hue"); // the channel order that tells the colour
     QTest::newRow("cat 0 light blue") << 0 << QColor(168, 208, 255);
     QTest::newRow("cat 1 light orange") << 1 << QColor(255, 198, 140);
@@ -54,12 +54,12 @@ void TestArtwork::catsArePastelWithADarkOutline_data()
 
 void TestArtwork::catsArePastelWithADarkOutline()
 {
-    QFETCH(int, k);
+    QFETCH(int, cat);
     QFETCH(QColor, hue);
-    QCOMPARE(catColour(k), hue);
+    QCOMPARE(catColour(cat), hue);
     QVERIFY(hue.lightness() > 170); // pastel
-    const QImage leap = catPicture(k, Pose::Leap, 1).toImage();
-    const QImage landing = catPicture(k, Pose::Landing, 1).toImage();
+    const QImage leap = catPicture(cat, Pose::Leap, 1).toImage();
+    const QImage landing = catPicture(cat, Pose::Landing, 1).toImage();
     for (const QImage &picture : {leap, landing}) {
         QCOMPARE(picture.size(), QSize(36, 32));
         QCOMPARE(picture.pixelColor(0, 31), QColor(Qt::white));
@@ -71,7 +71,7 @@ void TestArtwork::catsArePastelWithADarkOutline()
     QVERIFY(leap != landing);
     // Other cats' colours do not appear in this one.
     for (int other = 0; other < 4; ++other) {
-        if (other != k)
+        if (other != cat)
             QCOMPARE(pixelsOf(leap, catColour(other)), 0);
     }
 }

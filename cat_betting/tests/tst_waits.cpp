@@ -4,9 +4,9 @@
 // quit question is opened and cancelled. Afterwards nothing may have moved, paid or asked on a window
 // that is gone or a program that is ending, and a wait left in peace must end as it does undisturbed.
 // Run under the sanitizers, a stale access is an error.
-#include "catrace.h"
-#include "controls.h"
-#include "mirabow.h"
+#include "cat_betting/catrace.h"
+#include "cat_betting/controls.h"
+#include "cat_betting/mainwindow.h"
 
 #include "common/clock.h"
 #include "common/testing/scripteddialogs.h"
@@ -43,11 +43,11 @@ QList<double> oddsDraws(int odds)
     return QList<double>(CatCount, (odds + 0.5) / 6);
 }
 
-QList<double> stepDraws(int k)
+QList<double> stepDraws(int cat)
 {
     QList<double> draws;
     for (int step = 0; step < StepsToWin; ++step)
-        draws << (k + 0.5) / 4 << (79 - 30 + 0.5) / 50;
+        draws << (cat + 0.5) / 4 << (79 - 30 + 0.5) / 50;
     return draws;
 }
 
@@ -88,26 +88,26 @@ struct Race {
     ScriptedRandom random{oddsDraws(1) + stepDraws(0) + oddsDraws(2), 7};
     HoldingClock clock;
     TestEnding ending;
-    QPointer<Mirabow> form = new Mirabow(dialogs, random, clock, ending);
+    QPointer<MainWindow> window = new MainWindow(dialogs, random, clock, ending);
 
     explicit Race(const QList<MessageAnswer> &answers)
     {
-        form->show();
+        window->show();
         button("c1")->click();
         for (const MessageAnswer answer : answers)
             dialogs.answerNext(answer);
     }
-    ~Race() { delete form.data(); }
-    QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(name); }
+    ~Race() { delete window.data(); }
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
     // What the player sees of the table: the bankroll, the bets, the odds and where the cats stand.
     QStringList table() const
     {
         QStringList seen;
-        for (const QLabel *label : form->findChildren<QLabel *>())
+        for (const QLabel *label : window->findChildren<QLabel *>())
             if (label->objectName() == QLatin1String("sum") || label->objectName().startsWith("money") ||
                 label->objectName().startsWith("rate"))
                 seen << label->objectName() + '=' + label->text();
-        for (const CatBox *cat : form->findChildren<CatBox *>())
+        for (const CatBox *cat : window->findChildren<CatBox *>())
             seen << cat->objectName() + '@' + QString::number(cat->leftTwips()) +
                         (cat->isVisible() ? "" : " hidden");
         return seen;
@@ -201,10 +201,10 @@ void TestWaits::everyWaitSurvivesFire()
             waitAtFire = race.clock.waits();
             switch (fire) {
             case Fire::CloseWindow:
-                race.form->close();
+                race.window->close();
                 break;
             case Fire::DestroyWindow:
-                common::testing::destroyWindow(race.form);
+                common::testing::destroyWindow(race.window);
                 break;
             case Fire::EndProgram:
                 race.ending.endProgram();
@@ -217,7 +217,7 @@ void TestWaits::everyWaitSurvivesFire()
                 break;
             }
             drawsAtFire = race.random.drawCount();
-            if (race.form)
+            if (race.window)
                 tableAtFire = race.table();
             race.clock.release();
         },
@@ -235,9 +235,9 @@ void TestWaits::everyWaitSurvivesFire()
         QCOMPARE(race.ending.endCount, 1);
         QCOMPARE(race.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(race.random.drawCount(), drawsAtFire);
-        QCOMPARE(bool(race.form), fire != Fire::DestroyWindow);
-        if (race.form) {
-            QVERIFY(!race.form->isVisible());
+        QCOMPARE(bool(race.window), fire != Fire::DestroyWindow);
+        if (race.window) {
+            QVERIFY(!race.window->isVisible());
             QCOMPARE(race.table(), tableAtFire);
         }
         break;
@@ -250,7 +250,7 @@ void TestWaits::everyWaitSurvivesFire()
         QCOMPARE(race.ending.endCount, peaceful.ending.endCount);
         QCOMPARE(race.random.drawCount(), peaceful.random.drawCount());
         QCOMPARE(race.table(), peaceful.table());
-        QCOMPARE(race.form->isVisible(), peaceful.form->isVisible());
+        QCOMPARE(race.window->isVisible(), peaceful.window->isVisible());
         break;
     }
     }

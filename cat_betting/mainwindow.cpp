@@ -1,0 +1,282 @@
+// Layout and wiring of the window. Places are in twips, at 15 to the pixel; the cats keep their left
+// edges in twips and stand at the nearest pixel.
+#include "cat_betting/mainwindow.h"
+
+#include "cat_betting/artwork.h"
+#include "cat_betting/controls.h"
+
+#include "common/clock.h"
+#include "common/dialogs.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/screenfit.h"
+#include "common/twips.h"
+
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using common::ChineseBig5Charset;
+using common::designFont;
+using common::twipsRect;
+
+namespace mirabow {
+
+namespace {
+
+int laneTop(int cat)
+{
+    return 1320 + 720 * cat;
+}
+
+void paintWhite(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A screen reader hears the amount after the label's name.
+void showNumber(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
+QFont romanticFont(qreal points)
+{
+    return designFont(QStringLiteral("金梅浪漫體"), points, false, ChineseBig5Charset);
+}
+
+// A screen reader announces the table as a window, and the cats and lines as pictures with their
+// names, not as empty fillers.
+QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(CatBox::staticMetaObject.className()) ||
+        className == QLatin1String(LineShape::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
+                       common::Ending &ending, QWidget *parent)
+    : QWidget(parent), dialogs(dialogs), clock(clock), ending(ending), race(*this, random)
+{
+    // Before any accessible name is set, or the plain interfaces are already made.
+    static const bool accessibleInstalled = (QAccessible::installFactory(tableAccessible), true);
+    Q_UNUSED(accessibleInstalled);
+    setObjectName(QStringLiteral("Mirabow"));
+    setWindowTitle(QStringLiteral("Mirabow！"));
+    setWindowIcon(catFaceIcon());
+    setFont(designFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
+    paintWhite(this);
+    setAccessibleName(QStringLiteral("Mirabow！"));
+
+    buildTrack(); // first, so that the cats run over the lines
+    buildTable();
+    buildButtons();
+    placeOnScreen();
+
+    race.load();
+}
+
+void MainWindow::placeOnScreen()
+{
+    // The client area opens where it was placed, not centred, and moves only where the screen is too
+    // small for that place (a high scale factor on a small desktop).
+    common::placeOnScreen(this, QRect(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
+                                      common::twipsSize(8475, 5640)));
+}
+
+void MainWindow::buildTrack()
+{
+    const auto line = [this](const QString &name, const QString &role, QPoint from, QPoint to) {
+        auto *shape = new LineShape(this, from, to);
+        shape->setObjectName(name);
+        shape->setAccessibleName(role);
+        return shape;
+    };
+    line(QStringLiteral("finish"), QStringLiteral("終點線"), {FinishX, 1200}, {FinishX, 4080});
+    // The bottom of the track, from the cats' start to the finish.
+    line(QStringLiteral("Line1(0)"), QStringLiteral("跑道底線"), {StartX, 4080}, {FinishX, 4080});
+    for (int lane = 1; lane <= 3; ++lane)
+        line(QStringLiteral("Line1(%1)").arg(lane), QStringLiteral("跑道分隔線"),
+             {StartX, 1920 + 720 * (lane - 1)}, {FinishX, 1920 + 720 * (lane - 1)});
+    line(QStringLiteral("Line1(4)"), QStringLiteral("跑道分隔線"), {600, 1920}, {FinishX, 1920});
+    // The arrow from the heading down to the bet buttons.
+    line(QStringLiteral("Line3"), QStringLiteral("指向下注按鈕的箭頭"), {6480, 720}, {6480, 1200});
+    line(QStringLiteral("Line4(0)"), QStringLiteral("箭頭"), {6480, 1200}, {6600, 1080});
+    line(QStringLiteral("Line4(1)"), QStringLiteral("箭頭"), {6360, 1080}, {6480, 1200});
+
+    for (int box = 0; box < 2 * CatCount; ++box) {
+        const int cat = box % CatCount;
+        const Pose pose = box < CatCount ? Pose::Leap : Pose::Landing;
+        catBoxes[box] = new CatBox(this, cat, pose, StartX, laneTop(cat), CatWidth, 495);
+        catBoxes[box]->setObjectName(QStringLiteral("cat(%1)").arg(box));
+        catBoxes[box]->setAccessibleName(
+            catName(cat) + (pose == Pose::Leap ? QStringLiteral("（躍起）") : QStringLiteral("（落地）")));
+    }
+}
+
+QLabel *MainWindow::addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
+                             bool bordered)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    paintWhite(label);
+    if (bordered) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+void MainWindow::buildTable()
+{
+    const QFont numberFont = designFont(QStringLiteral("Arial"), 15.75);
+    for (int cat = 0; cat < CatCount; ++cat) {
+        oddsLabels[cat] = addLabel(QStringLiteral("rate(%1)").arg(cat), QString(), numberFont,
+                                   twipsRect(5520, laneTop(cat), 495, 495), true);
+        oddsLabels[cat]->setAccessibleName(catName(cat) + QStringLiteral("的賠率"));
+        betLabels[cat] = addLabel(QStringLiteral("money(%1)").arg(cat), QStringLiteral("0"), numberFont,
+                                  twipsRect(7080, laneTop(cat), 975, 495), true);
+        betLabels[cat]->setAccessibleName(catName(cat) + QStringLiteral("的下注金額"));
+    }
+    bankrollLabel =
+        addLabel(QStringLiteral("sum"), QStringLiteral("2000"), designFont(QStringLiteral("Arial"), 14.25),
+                 twipsRect(2280, 360, 1095, 375), true);
+    bankrollLabel->setAccessibleName(QStringLiteral("賭資"));
+    for (QLabel *label : oddsLabels)
+        label->setAccessibleDescription(label->text());
+    for (QLabel *label : betLabels)
+        label->setAccessibleDescription(label->text());
+    bankrollLabel->setAccessibleDescription(bankrollLabel->text());
+
+    // The headings: of the odds and bet columns, of the table, and the bankroll's sentence around it.
+    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("賠率"), romanticFont(14.25),
+             twipsRect(5520, 840, 615, 375), false);
+    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("下注金額"), romanticFont(12),
+             twipsRect(7080, 840, 975, 375), false);
+    addLabel(QStringLiteral("Label1(2)"), QStringLiteral("哪隻貓會被看好呢"), romanticFont(14.25),
+             twipsRect(5520, 240, 2415, 375), false);
+    addLabel(QStringLiteral("Label1(3)"), QStringLiteral("你現在有"), romanticFont(14.25),
+             twipsRect(840, 360, 1455, 375), false);
+    addLabel(QStringLiteral("Label1(4)"), QStringLiteral("的賭資喔！"), romanticFont(14.25),
+             twipsRect(3360, 360, 1815, 375), false);
+    bankrollLabel->raise(); // the headings beside it overlap its border by a pixel
+}
+
+void MainWindow::buildButtons()
+{
+    const QFont betFont = designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset);
+    for (int cat = 0; cat < CatCount; ++cat) {
+        auto *button = new QPushButton(catName(cat), this);
+        button->setObjectName(QStringLiteral("c%1").arg(cat + 1));
+        button->setFont(betFont);
+        button->setGeometry(twipsRect(6120, laneTop(cat), 735, 495));
+        connect(button, &QPushButton::clicked, this, [this, cat] {
+            if (!ending.isEnding())
+                race.placeBet(cat);
+        });
+        betButtons[cat] = button;
+    }
+    startButton = new QPushButton(QStringLiteral("開跑囉！"), this);
+    startButton->setObjectName(QStringLiteral("start"));
+    startButton->setGeometry(twipsRect(600, 4440, 1695, 735));
+    connect(startButton, &QPushButton::clicked, this, [this] {
+        if (!ending.isEnding())
+            race.runRace();
+    });
+    stopButton = new QPushButton(QStringLiteral("不玩了啦！"), this);
+    stopButton->setObjectName(QStringLiteral("stop"));
+    stopButton->setGeometry(twipsRect(3120, 4440, 1695, 735));
+    connect(stopButton, &QPushButton::clicked, this, [this] {
+        if (!ending.isEnding()) // a click still queued when the program ends finds it over
+            race.stop();
+    });
+    for (QPushButton *button : {startButton, stopButton})
+        button->setFont(romanticFont(14.25));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The close button ends the program at once, also from inside a race or a message box.
+    if (!ending.isEnding())
+        ending.endProgram();
+    event->accept();
+}
+
+void MainWindow::showBankroll(const QString &text)
+{
+    showNumber(bankrollLabel, text);
+}
+
+void MainWindow::showBet(int cat, const QString &text)
+{
+    showNumber(betLabels[cat], text);
+}
+
+void MainWindow::showOdds(int cat, const QString &text)
+{
+    showNumber(oddsLabels[cat], text);
+}
+
+void MainWindow::moveCat(int cat, int left)
+{
+    catBoxes[cat]->setLeftTwips(left);
+    catBoxes[cat + CatCount]->setLeftTwips(left);
+}
+
+void MainWindow::showPose(int cat, Pose pose)
+{
+    catBoxes[cat]->setVisible(pose == Pose::Leap);
+    catBoxes[cat + CatCount]->setVisible(pose == Pose::Landing);
+}
+
+void MainWindow::setBettingEnabled(bool enabled)
+{
+    startButton->setEnabled(enabled);
+    for (QPushButton *button : betButtons)
+        button->setEnabled(enabled);
+}
+
+bool MainWindow::pause(double seconds)
+{
+    // The wait is made here rather than kept, so nothing of this window is touched once it is gone.
+    const common::TimedWait wait(clock, ending);
+    return wait.wait(seconds, this) == common::WaitResult::Elapsed;
+}
+
+std::optional<common::MessageAnswer> MainWindow::message(const QString &text, const QString &title,
+                                                         common::MessageIcon icon,
+                                                         common::MessageButtons buttons)
+{
+    const QPointer<MainWindow> self(this);
+    common::Ending &programEnding = ending;
+    const common::MessageAnswer answer = dialogs.message(this, text, title, icon, buttons);
+    if (!self || programEnding.isEnding())
+        return std::nullopt;
+    return answer;
+}
+
+void MainWindow::endProgram()
+{
+    ending.endProgram();
+}
+
+} // namespace mirabow

@@ -1,0 +1,73 @@
+// The game's one window: four lanes of cats, the odds and bet columns with their bet buttons, the
+// bankroll, the start and stop buttons and the lines of the track. It shows the game's table
+// (TableView): captions, cat boxes, buttons, waits and message boxes, and it turns every click into one
+// call of the game.
+#pragma once
+
+#include "cat_betting/catrace.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace common {
+class Clock;
+class Dialogs;
+class Ending;
+class RandomSource;
+} // namespace common
+
+namespace mirabow {
+
+class CatBox;
+
+class MainWindow : public QWidget, private TableView {
+    Q_OBJECT
+
+public:
+    MainWindow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
+               common::Ending &ending, QWidget *parent = nullptr);
+
+    const CatRace &game() const { return race; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void placeOnScreen();
+    void buildTrack();
+    void buildTable();
+    void buildButtons();
+    QLabel *addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
+                     bool bordered);
+
+    void showBankroll(const QString &text) override;
+    void showBet(int cat, const QString &text) override;
+    void showOdds(int cat, const QString &text) override;
+    void moveCat(int cat, int left) override;
+    void showPose(int cat, Pose pose) override;
+    void setBettingEnabled(bool enabled) override;
+    bool pause(double seconds) override;
+    std::optional<common::MessageAnswer> message(const QString &text, const QString &title,
+                                                 common::MessageIcon icon,
+                                                 common::MessageButtons buttons) override;
+    void endProgram() override;
+
+    common::Dialogs &dialogs;
+    const common::Clock &clock;
+    common::Ending &ending;
+    CatRace race;
+
+    std::array<CatBox *, 2 * CatCount> catBoxes{}; // leap poses, then landing poses
+    std::array<QLabel *, CatCount> oddsLabels{};
+    std::array<QLabel *, CatCount> betLabels{};
+    QLabel *bankrollLabel = nullptr;
+    std::array<QPushButton *, CatCount> betButtons{};
+    QPushButton *startButton = nullptr;
+    QPushButton *stopButton = nullptr;
+};
+
+} // namespace mirabow

@@ -1,0 +1,95 @@
+// The window under test with its scripted dialogs, random source, quick clock and ending, and the
+// ways the tests of the window click it and read it.
+#pragma once
+
+#include "cat_betting/catrace.h"
+#include "cat_betting/controls.h"
+#include "cat_betting/mainwindow.h"
+#include "cat_betting/tests/quickclock.h"
+#include "cat_betting/tests/racescript.h"
+
+#include "common/testing/scripteddialogs.h"
+#include "common/testing/scriptedrandom.h"
+#include "common/testing/testending.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+namespace mirabow::testing {
+
+// The objectNames of the four bet buttons, cat 0 first.
+inline const char *const BetButtons[] = {"c1", "c2", "c3", "c4"};
+
+struct Table {
+    common::testing::ScriptedDialogs dialogs;
+    common::testing::ScriptedRandom random;
+    QuickClock clock;
+    common::testing::TestEnding ending;
+    MainWindow window;
+
+    explicit Table(const QList<double> &draws = oddsDraws({3, 3, 3, 3}),
+                   common::Dialogs *realDialogs = nullptr)
+        : random(draws, 7), window(realDialogs ? *realDialogs : dialogs, random, clock, ending)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QLabel *label(const QString &name) const { return window.findChild<QLabel *>(name); }
+    QString text(const QString &name) const { return label(name)->text(); }
+    QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(name); }
+    CatBox *catBox(int box) const { return window.findChild<CatBox *>(QStringLiteral("cat(%1)").arg(box)); }
+    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void betOnEveryCat() const
+    {
+        for (const char *name : BetButtons)
+            click(name);
+    }
+    // Runs a race in which `cat` wins after 53 steps of 79 twips, with the reset's odds after it.
+    void raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
+    {
+        random.append(stepDraws(cat, StepsToWin, 79) + oddsDraws(nextOdds));
+        click("start");
+    }
+    QStringList oddsShown() const
+    {
+        QStringList odds;
+        for (int cat = 0; cat < CatCount; ++cat)
+            odds << text(QStringLiteral("rate(%1)").arg(cat));
+        return odds;
+    }
+    QStringList betsShown() const
+    {
+        QStringList bets;
+        for (int cat = 0; cat < CatCount; ++cat)
+            bets << text(QStringLiteral("money(%1)").arg(cat));
+        return bets;
+    }
+    bool bettingEnabled() const
+    {
+        bool enabled = button("start")->isEnabled();
+        for (const char *name : BetButtons)
+            enabled = enabled && button(name)->isEnabled();
+        return enabled;
+    }
+    // Every cat's two boxes on the start line, leap poses showing.
+    void verifyAtTheStart() const
+    {
+        for (int cat = 0; cat < CatCount; ++cat) {
+            QCOMPARE(catBox(cat)->leftTwips(), 480);
+            QCOMPARE(catBox(cat + CatCount)->leftTwips(), 480);
+            QCOMPARE(catBox(cat)->pos(), QPoint(32, 88 + 48 * cat));
+            QVERIFY(catBox(cat)->isVisible());
+            QVERIFY(!catBox(cat + CatCount)->isVisible());
+        }
+    }
+    void postClick(const char *name) const
+    {
+        QPushButton *target = button(name);
+        QMetaObject::invokeMethod(
+            target, [target] { QTest::mouseClick(target, Qt::LeftButton); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace mirabow::testing
