@@ -28,9 +28,9 @@ public:
 
     void clear(QRgb colour);
     // A filled box from corner to corner, both corner rows and columns included.
-    void box(int x1, int y1, int x2, int y2, QRgb colour);
+    void fillBox(int x1, int y1, int x2, int y2, QRgb colour);
     // Text whose top-left is (x, y), drawn without a background.
-    void text(int x, int y, const QString &text, QRgb colour);
+    void drawText(int x, int y, const QString &text, QRgb colour);
 
     // A closed cell: face, two-pixel highlight, inner shadow and outer edge, seven boxes in order.
     void drawRaisedCell(int x, int y, int width, int height);
@@ -40,8 +40,8 @@ public:
     const QImage &image() const { return backing; }
 
 private:
-    static void fillBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour);
-    void drawText(QPainter &painter, int x, int y, const QString &text, QRgb colour);
+    static void paintBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour);
+    void paintText(QPainter &painter, int x, int y, const QString &text, QRgb colour);
 
     QImage backing;
     QFont textFont;

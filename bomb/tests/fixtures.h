@@ -1,8 +1,8 @@
-// Fields with mines where a test wants them: the random draws are scripted so that NewField itself
+// Fields with mines where a test wants them: the random draws are scripted so that newField itself
 // lays them.
 #pragma once
 
-#include "minefield.h"
+#include "bomb/minefield.h"
 
 #include <QList>
 #include <QPoint>
@@ -20,13 +20,13 @@ inline LevelSize sizeOf(Level level)
         return {16, 16, 50};
     case Level::Expert:
         return {28, 16, 99};
-    case Level::Begin:
+    case Level::Beginner:
         break;
     }
     return {8, 8, 10};
 }
 
-// The draws that make NewField choose exactly these cells, in this order.
+// The draws that make newField choose exactly these cells, in this order.
 inline QList<double> drawsFor(const QList<QPoint> &mines, int cols, int rows)
 {
     QList<double> draws;

@@ -2,7 +2,7 @@
 // and announcement is recorded in order as a short line, and the announcements answer from a script.
 #pragma once
 
-#include "minefield.h"
+#include "bomb/minefield.h"
 
 #include <QColor>
 #include <QStringList>
@@ -16,7 +16,7 @@ public:
     QStringList events;
     QString openCountText;
     QString secondsText;
-    bool clockRunning = true; // the window's design leaves the timer enabled until start-up stops it
+    bool clockRunning = true; // true at first, so that a test sees start-up stop the clock
     int beeps = 0;
     int raisedCells = 0;
     bool lossGoesOn = true;
