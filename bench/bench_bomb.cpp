@@ -40,9 +40,9 @@ struct Window {
     }
     QAction *levelCommand(Level level) const
     {
-        const char *name = level == Level::Expert    ? "mnuExpert"
-                           : level == Level::Pratice ? "mnuPratice"
-                                                     : "mnuBegin";
+        const char *name = level == Level::Expert     ? "mnuExpert"
+                           : level == Level::Practice ? "mnuPratice"
+                                                      : "mnuBegin";
         return mainWindow.findChild<QAction *>(name);
     }
 };
@@ -72,7 +72,7 @@ private slots:
     {
         QTest::addColumn<Level>("level");
         QTest::newRow("8 x 8, 10 mines") << Level::Beginner;
-        QTest::newRow("16 x 16, 50 mines") << Level::Pratice;
+        QTest::newRow("16 x 16, 50 mines") << Level::Practice;
         QTest::newRow("28 x 16, 99 mines") << Level::Expert;
     }
     void newField()

@@ -175,7 +175,7 @@ void MainWindow::buildMenu()
         gameMenu->addAction(QStringLiteral("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
     beginnerAction->setObjectName(QStringLiteral("mnuBegin"));
     practiceAction =
-        gameMenu->addAction(QStringLiteral("中階"), this, [this] { minefield.chooseLevel(Level::Pratice); });
+        gameMenu->addAction(QStringLiteral("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
     practiceAction->setObjectName(QStringLiteral("mnuPratice"));
     expertAction =
         gameMenu->addAction(QStringLiteral("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });

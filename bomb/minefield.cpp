@@ -120,7 +120,7 @@ void Minefield::chooseLevel(Level level)
         qint16 cols, rows, mines;
     };
     const Size size = level == Level::Expert    ? Size{28, 16, 99}
-                      : level == Level::Pratice ? Size{16, 16, 50}
+                      : level == Level::Practice ? Size{16, 16, 50}
                                                 : Size{8, 8, 10};
     view.hideMinePicture();
     gameState.gameOver = 0;

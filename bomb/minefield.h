@@ -28,7 +28,7 @@ enum CellCode : qint16 { Closed = 0, Flagged = 1, Opened = 2 };
 // Buttons as the mouse reports them.
 enum MouseButton : qint16 { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
-enum class Level { Beginner, Pratice, Expert };
+enum class Level { Beginner, Practice, Expert };
 
 namespace colour {
 inline constexpr QRgb Face = qRgb(192, 192, 192);

@@ -16,7 +16,7 @@ struct LevelSize {
 inline LevelSize sizeOf(Level level)
 {
     switch (level) {
-    case Level::Pratice:
+    case Level::Practice:
         return {16, 16, 50};
     case Level::Expert:
         return {28, 16, 99};

@@ -155,7 +155,7 @@ void TestMinefield::newFieldLaysTheLevel_data()
     QTest::addColumn<quint64>("seed");
     for (quint64 seed : {11u, 2026u}) {
         QTest::addRow("初學 seed %llu", seed) << Level::Beginner << seed;
-        QTest::addRow("中階 seed %llu", seed) << Level::Pratice << seed;
+        QTest::addRow("中階 seed %llu", seed) << Level::Practice << seed;
         QTest::addRow("高階 seed %llu", seed) << Level::Expert << seed;
     }
 }
@@ -327,7 +327,7 @@ void TestMinefield::floodOpensExactlyTheRegion_data()
     QTest::newRow("高階, seeded field")
         << QList<QPoint>{} << Level::Expert << QList<QPoint>{{10, 3}} << QPoint(0, 15) << -1;
     QTest::newRow("中階, seeded field")
-        << QList<QPoint>{} << Level::Pratice << QList<QPoint>{} << QPoint(15, 0) << -1;
+        << QList<QPoint>{} << Level::Practice << QList<QPoint>{} << QPoint(15, 0) << -1;
 }
 
 void TestMinefield::floodOpensExactlyTheRegion()
@@ -582,7 +582,7 @@ void TestMinefield::commandsResetWhatTheyShould()
     game.play();
     game.field.clockTicked();
     game.view.events.clear();
-    game.field.chooseLevel(Level::Pratice);
+    game.field.chooseLevel(Level::Practice);
     QCOMPARE(int(game.state().seconds), 1);
     QCOMPARE(game.view.count("Label4") + game.view.count("start clock") + game.view.count("stop clock"), 0);
     QCOMPARE(game.view.events.mid(0, 2), QStringList({"hide picture", "clear"}));
