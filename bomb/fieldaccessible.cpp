@@ -3,6 +3,7 @@
 // size (after a change to a smaller level) reports itself invalid.
 #include "bomb/fieldaccessible.h"
 
+#include "bomb/fieldsurface.h"
 #include "bomb/mainwindow.h"
 #include "bomb/minefield.h"
 
@@ -71,9 +72,7 @@ public:
         const State &field = area->field();
         const int col = index % field.colCount;
         const int row = index / field.colCount;
-        const QPoint topLeft(FieldLeft + (field.cellWidth + 1) * col,
-                             FieldTop + (field.cellHeight + 1) * row);
-        return QRect(area->mapToGlobal(topLeft), QSize(field.cellWidth + 1, field.cellHeight + 1));
+        return QRect(area->mapToGlobal(cellCorner(col, row)), QSize(CellPitch, CellPitch));
     }
 
 private:

@@ -12,6 +12,33 @@
 
 namespace bomb {
 
+namespace {
+
+// The column (or row) under a pointer coordinate, or -1 when it lies before the field or past `count`.
+int cellUnder(double position, int origin, int count)
+{
+    const double cell = std::floor((position - origin) / CellPitch);
+    if (!(cell >= 0.0 && cell < count)) // also false for a position that is not a number
+        return -1;
+    return static_cast<int>(cell);
+}
+
+} // namespace
+
+QPoint cellCorner(int col, int row)
+{
+    return QPoint(FieldLeft + CellPitch * col, FieldTop + CellPitch * row);
+}
+
+std::optional<QPoint> cellAt(QPointF position, int cols, int rows)
+{
+    const int col = cellUnder(position.x(), FieldLeft, cols);
+    const int row = cellUnder(position.y(), FieldTop, rows);
+    if (col < 0 || row < 0)
+        return std::nullopt;
+    return QPoint(col, row);
+}
+
 FieldSurface::FieldSurface(qreal devicePixelRatio)
     : backing(static_cast<int>(std::ceil(Width * devicePixelRatio)),
               static_cast<int>(std::ceil(Height * devicePixelRatio)), QImage::Format_RGB32)

@@ -1,19 +1,38 @@
 // The window's persistent drawing surface: a backing image that keeps every box and letter drawn on
 // it until it is cleared, whatever part of it the window shows. It always holds the largest field
 // (which reaches x 607 and y 395) with a margin, and is kept at the screen's pixel ratio so that
-// boxes and text stay sharp when the desktop is scaled; drawing is in the window's pixels.
+// boxes and text stay sharp when the desktop is scaled; drawing is in the window's pixels, and where
+// the field's cells lie in them is set here.
 #pragma once
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QRgb>
 #include <QStaticText>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 namespace bomb {
+
+// Where the cells lie in client pixels: the field's top-left corner, and each cell's box, which runs
+// from its corner to CellSpan pixels further, both ends included; next to it is its neighbour's box.
+inline constexpr int FieldLeft = 20;
+inline constexpr int FieldTop = 60;
+inline constexpr int CellSpan = 20;
+inline constexpr int CellPitch = CellSpan + 1;
+
+// The top-left corner of a cell's box.
+QPoint cellCorner(int col, int row);
+
+// The cell under a client position on a field of `cols` by `rows`, or nothing when the position lies
+// off the field (also when it is huge or not a number).
+std::optional<QPoint> cellAt(QPointF position, int cols, int rows);
 
 class FieldSurface {
 public:

@@ -213,7 +213,9 @@ void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
 {
     if (ending.isEnding())
         return;
-    minefield.fieldPressed(gameButton(button), position.x(), position.y());
+    const State &field = minefield.state();
+    if (const std::optional<QPoint> cell = cellAt(position, field.colCount, field.rowCount))
+        minefield.pressCell(gameButton(button), cell->x(), cell->y());
 }
 
 void MainWindow::showHelp()
@@ -234,22 +236,25 @@ void MainWindow::clearSurface()
     fieldArea->update();
 }
 
-void MainWindow::drawRaisedCell(int x, int y, int width, int height)
+void MainWindow::drawRaisedCell(int col, int row)
 {
-    fieldSurface.drawRaisedCell(x, y, width, height);
-    fieldArea->update(x, y, width + 1, height + 1);
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
 }
 
-void MainWindow::drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour)
+void MainWindow::drawOpenedCell(int col, int row, const QString &text, QRgb colour)
 {
-    fieldSurface.drawOpenedCell(x, y, width, height, text, colour);
-    fieldArea->update(x, y, width + 1, height + 1);
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, text, colour);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
 }
 
-void MainWindow::drawFlagMark(int x, int y, QRgb colour)
+void MainWindow::drawFlagMark(int col, int row, QRgb colour)
 {
-    fieldSurface.drawText(x + 5, y + 3, QStringLiteral("B"), colour);
-    fieldArea->update(x, y, 21, 21);
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawText(corner.x() + 5, corner.y() + 3, QStringLiteral("B"), colour);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
 }
 
 void MainWindow::showOpenCount(const QString &text)
@@ -285,7 +290,7 @@ void MainWindow::loadMinePicture()
     minePictureLabel->hide();
 }
 
-void MainWindow::showMinePicture(int x, int y)
+void MainWindow::showMinePicture(int col, int row)
 {
     if (!minePictureRead) {
         const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
@@ -293,7 +298,7 @@ void MainWindow::showMinePicture(int x, int y)
         minePictureLabel->resize(picture.deviceIndependentSize().toSize());
         minePictureRead = true;
     }
-    minePictureLabel->move(x, y);
+    minePictureLabel->move(cellCorner(col, row));
     minePictureLabel->raise();
     minePictureLabel->show();
 }

@@ -36,7 +36,7 @@ public:
 
     const Minefield &game() const { return minefield; }
     const FieldSurface &surface() const { return fieldSurface; }
-    // A press on the client area, at its position in client pixels.
+    // A press on the client area, at its position in client pixels; one off the field is ignored.
     void fieldPressed(Qt::MouseButton button, QPointF position);
 
 protected:
@@ -50,16 +50,16 @@ private:
     void showAbout();
 
     void clearSurface() override;
-    void drawRaisedCell(int x, int y, int width, int height) override;
-    void drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour) override;
-    void drawFlagMark(int x, int y, QRgb colour) override;
+    void drawRaisedCell(int col, int row) override;
+    void drawOpenedCell(int col, int row, const QString &text, QRgb colour) override;
+    void drawFlagMark(int col, int row, QRgb colour) override;
     void showOpenCount(const QString &text) override;
     void showSeconds(const QString &text) override;
     void startClock() override;
     void stopClock() override;
     void beep() override;
     void loadMinePicture() override;
-    void showMinePicture(int x, int y) override;
+    void showMinePicture(int col, int row) override;
     void hideMinePicture() override;
     bool announceLoss() override;
     bool announceWin() override;

@@ -6,7 +6,6 @@
 #include "common/numbertext.h"
 #include "common/randomsource.h"
 
-#include <cmath>
 #include <limits>
 
 using common::paddedNumber;
@@ -26,15 +25,6 @@ int drawnIndex(double value, int cols, int rows)
     if (scaled >= cells)
         return cells - 1;
     return static_cast<int>(scaled);
-}
-
-// The column (or row) under a pointer coordinate, or -1 when it lies before the field or past `count`.
-int cellUnder(double position, int origin, int step, int count)
-{
-    const double cell = std::floor((position - origin) / step);
-    if (!(cell >= 0.0 && cell < count)) // also false for a position that is not a number
-        return -1;
-    return static_cast<int>(cell);
 }
 
 } // namespace
@@ -69,8 +59,6 @@ QRgb Minefield::valueColour(int value)
 void Minefield::load()
 {
     random.reseedFromClock();
-    gameState.cellWidth = 20;
-    gameState.cellHeight = 20;
     gameState.colCount = 8;
     gameState.rowCount = 8;
     gameState.gameOver = 0;
@@ -119,9 +107,9 @@ void Minefield::chooseLevel(Level level)
     struct Size {
         qint16 cols, rows, mines;
     };
-    const Size size = level == Level::Expert    ? Size{28, 16, 99}
+    const Size size = level == Level::Expert     ? Size{28, 16, 99}
                       : level == Level::Practice ? Size{16, 16, 50}
-                                                : Size{8, 8, 10};
+                                                 : Size{8, 8, 10};
     view.hideMinePicture();
     gameState.gameOver = 0;
     gameState.colCount = size.cols;
@@ -143,8 +131,6 @@ void Minefield::newField()
 {
     ++fieldNumber;
     layRaisedCells();
-    gameState.cellX = FieldLeft;
-    gameState.cellY = FieldTop;
     random.reseedFromClock();
     chooseMines();
     layMines();
@@ -154,17 +140,12 @@ void Minefield::newField()
 
 void Minefield::layRaisedCells()
 {
-    gameState.cellX = FieldLeft;
-    gameState.cellY = FieldTop;
     for (int row = 0; row < gameState.rowCount; ++row) {
         for (int col = 0; col < gameState.colCount; ++col) {
-            view.drawRaisedCell(gameState.cellX, gameState.cellY, gameState.cellWidth, gameState.cellHeight);
+            view.drawRaisedCell(col, row);
             valueAt(col, row) = 0;
             stateAt(col, row) = Closed;
-            gameState.cellX += gameState.cellWidth + 1;
         }
-        gameState.cellY += gameState.cellHeight + 1;
-        gameState.cellX = FieldLeft;
     }
 }
 
@@ -217,41 +198,21 @@ bool Minefield::isInField(int col, int row) const
     return col >= 0 && col < gameState.colCount && row >= 0 && row < gameState.rowCount;
 }
 
-void Minefield::moveToCell(int col, int row)
+void Minefield::pressCell(int button, int col, int row)
 {
-    gameState.cellX = static_cast<qint16>(FieldLeft + (gameState.cellWidth + 1) * col);
-    gameState.cellY = static_cast<qint16>((gameState.cellHeight + 1) * row + FieldTop);
-}
-
-void Minefield::fieldPressed(int button, double x, double y)
-{
-    if (gameState.gameOver == 1)
-        return;
-    gameState.cellX = FieldLeft;
-    gameState.cellY = FieldTop;
-    const int col = cellUnder(x, gameState.cellX, gameState.cellWidth + 1, gameState.colCount);
-    const int row = cellUnder(y, gameState.cellY, gameState.cellHeight + 1, gameState.rowCount);
-    if (col < 0 || row < 0)
+    if (gameState.gameOver == 1 || !isInField(col, row))
         return;
     gameState.clickedCol = static_cast<qint16>(col);
     gameState.clickedRow = static_cast<qint16>(row);
-    moveToCell(col, row);
-    pressCell(button);
-}
-
-void Minefield::pressCell(int button)
-{
-    const int col = gameState.clickedCol;
-    const int row = gameState.clickedRow;
     readCellValue(gameState.value(col, row));
     if (button == RightButton) {
         if (stateAt(col, row) == Closed) {
             textColour = colour::Flag;
-            view.drawFlagMark(gameState.cellX, gameState.cellY, textColour);
+            view.drawFlagMark(col, row, textColour);
             stateAt(col, row) = Flagged;
         } else if (stateAt(col, row) == Flagged) {
             textColour = colour::Face;
-            view.drawFlagMark(gameState.cellX, gameState.cellY, textColour);
+            view.drawFlagMark(col, row, textColour);
             stateAt(col, row) = Closed;
         }
     } else if (button == LeftButton) {
@@ -276,11 +237,9 @@ bool Minefield::revealCell(int col, int row)
         return true;
     if (stateAt(col, row) == Flagged || stateAt(col, row) == Opened)
         return true;
-    moveToCell(col, row);
     const qint16 value = gameState.value(col, row);
     readCellValue(value);
-    view.drawOpenedCell(gameState.cellX, gameState.cellY, gameState.cellWidth, gameState.cellHeight,
-                        paddedNumber(value), textColour);
+    view.drawOpenedCell(col, row, paddedNumber(value), textColour);
     stateAt(col, row) = Opened;
     ++gameState.openCount;
     view.showOpenCount(paddedNumber(gameState.openCount));
@@ -289,7 +248,7 @@ bool Minefield::revealCell(int col, int row)
     const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
-        view.showMinePicture(gameState.cellX, gameState.cellY);
+        view.showMinePicture(col, row);
         gameState.gameOver = 1;
         return view.announceLoss() && fieldNumber == field;
     }

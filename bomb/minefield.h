@@ -19,8 +19,6 @@ namespace bomb {
 
 inline constexpr int GridStride = 100;        // columns and rows the grids can hold
 inline constexpr int MinePositionSlots = 151; // slots 0 to 150; slot k holds the k-th mine
-inline constexpr int FieldLeft = 20;
-inline constexpr int FieldTop = 60;
 inline constexpr qint16 Mine = -1;
 
 enum CellCode : qint16 { Closed = 0, Flagged = 1, Opened = 2 };
@@ -39,14 +37,10 @@ inline constexpr QRgb Flag = qRgb(255, 0, 0);
 inline constexpr QRgb Background = qRgb(0, 128, 0);
 } // namespace colour
 
-// Everything the game knows: the pixel box of the cell at hand, the field's size, the grids of values
-// and cell states, the chosen mines and the counters. Scalars are 16-bit, the width the clock counts
+// Everything the game knows: the field's size, the grids of values and cell states, the chosen mines,
+// the cell last pressed and the counters. Scalars are 16-bit, the width the clock counts
 // in: it stands still at 32767 seconds.
 struct State {
-    qint16 cellX = FieldLeft;
-    qint16 cellY = FieldTop;
-    qint16 cellWidth = 20;
-    qint16 cellHeight = 20;
     qint16 colCount = 8;
     qint16 rowCount = 8;
     std::array<qint16, GridStride * GridStride> cellValues{}; // element row * 100 + column
@@ -63,25 +57,25 @@ struct State {
     qint16 cellState(int col, int row) const { return cellStates[row * GridStride + col]; }
 };
 
-// What the game shows and asks. Positions are client pixels; a cell's box runs from (x, y) to
-// (x + cellWidth, y + cellHeight), both ends included.
+// What the game shows and asks. Cells are given by column and row, from 0 at the field's top-left;
+// where a cell lies on the screen is the window's business.
 class FieldView {
 public:
     virtual ~FieldView() = default;
 
     virtual void clearSurface() = 0;
-    virtual void drawRaisedCell(int x, int y, int width, int height) = 0;
-    // Flat light grey box, then the text at (x + 5, y + 3) in the colour, without a background.
-    virtual void drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour) = 0;
-    // The letter "B" at (x + 5, y + 3): red to flag, face grey over it to take the flag away.
-    virtual void drawFlagMark(int x, int y, QRgb colour) = 0;
+    virtual void drawRaisedCell(int col, int row) = 0;
+    // The cell flat, with the text in the colour and without a background.
+    virtual void drawOpenedCell(int col, int row, const QString &text, QRgb colour) = 0;
+    // The letter "B" on the cell: red to flag, face grey over it to take the flag away.
+    virtual void drawFlagMark(int col, int row, QRgb colour) = 0;
     virtual void showOpenCount(const QString &text) = 0;
     virtual void showSeconds(const QString &text) = 0;
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
     virtual void beep() = 0;
     virtual void loadMinePicture() = 0;
-    virtual void showMinePicture(int x, int y) = 0;
+    virtual void showMinePicture(int col, int row) = 0; // over the cell
     virtual void hideMinePicture() = 0;
     // Each returns whether the game goes on: false once the program is ending, and for the win also
     // when the player declines another game. The game then unwinds without touching anything.
@@ -102,9 +96,8 @@ public:
     void secondsClicked();
     void chooseLevel(Level level);
     void clockTicked();
-    // A press anywhere in the client area, in client pixels; a position off the field (negative, huge, not a
-    // number) is ignored.
-    void fieldPressed(int button, double x, double y);
+    // A press with the mouse button on a cell; a cell off the field is ignored.
+    void pressCell(int button, int col, int row);
 
     void newField();
 
@@ -122,7 +115,6 @@ private:
     void layMines();
     void countNeighbours();
     int minesAround(int col, int row) const;
-    void pressCell(int button);
     // Every press reads the cell's value first: a count takes its text colour, and a mine stops the
     // clock, whatever the button.
     void readCellValue(qint16 value);
@@ -130,7 +122,6 @@ private:
     bool revealCell(int col, int row);
     bool flood(int col, int row);
     bool isInField(int col, int row) const;
-    void moveToCell(int col, int row);
 
     FieldView &view;
     common::RandomSource &random;

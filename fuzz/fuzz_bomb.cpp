@@ -7,6 +7,7 @@
 #include "fuzz/fuzzinput.h"
 #include "fuzz/fuzzrandom.h"
 
+#include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
 #include "common/numbertext.h"
@@ -29,8 +30,8 @@ public:
     bool ended = false;
 
     void clearSurface() override {}
-    void drawRaisedCell(int, int, int, int) override {}
-    void drawOpenedCell(int, int, int, int, const QString &, QRgb) override {}
+    void drawRaisedCell(int, int) override {}
+    void drawOpenedCell(int, int, const QString &, QRgb) override {}
     void drawFlagMark(int, int, QRgb) override {}
     void showOpenCount(const QString &text) override { openCountText = text; }
     void showSeconds(const QString &) override {}
@@ -144,7 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int button = Buttons[input.below(6)];
             const double x = coordinate(input);
             const double y = coordinate(input);
-            game.fieldPressed(button, x, y);
+            // Mapped to a cell as the window maps a press, so that the mapping meets every position too.
+            const State &state = game.state();
+            if (const std::optional<QPoint> cell = cellAt(QPointF(x, y), state.colCount, state.rowCount))
+                game.pressCell(button, cell->x(), cell->y());
             newField = false;
             break;
         }

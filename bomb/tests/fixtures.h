@@ -2,6 +2,7 @@
 // lays them.
 #pragma once
 
+#include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
 #include <QList>

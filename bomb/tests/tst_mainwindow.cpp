@@ -24,9 +24,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 using namespace bomb;
 using namespace bomb::testing;
@@ -93,6 +96,8 @@ private slots:
     void initTestCase();
     void opensWithItsLayout();
     void openCountIsEmptyUntilTheFirstField();
+    void pressMapsToACell_data();
+    void pressMapsToACell();
     void everyControlHasAnAccessibleName();
     void screenReadersReadEachCellAsItIsShown();
     void mineLosesWithItsPictureBoxAndTwoBeeps();
@@ -201,6 +206,61 @@ void TestMainWindow::openCountIsEmptyUntilTheFirstField()
     mainWindow.hide();
     mainWindow.show(); // shown again: no second field
     QCOMPARE(random.drawCount(), draws);
+}
+
+void TestMainWindow::pressMapsToACell_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QPoint>("flagged"); // (-1, -1): the press is ignored
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("x 19 is left of the field") << 19.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 59 is above the field") << 30.0 << 59.0 << QPoint(-1, -1);
+    QTest::newRow("20, 60 is the first cell") << 20.0 << 60.0 << QPoint(0, 0);
+    QTest::newRow("x 40.9 is still column 0") << 40.9 << 80.9 << QPoint(0, 0);
+    QTest::newRow("x 41 is column 1") << 41.0 << 60.0 << QPoint(1, 0);
+    QTest::newRow("x 187, y 227 is the last cell") << 187.0 << 227.0 << QPoint(7, 7);
+    QTest::newRow("x 188 is column 8, off an 8 by 8 field") << 188.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 228 is row 8") << 30.0 << 228.0 << QPoint(-1, -1);
+    QTest::newRow("x 19.5 rounds down to column -1") << 19.5 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("negative") << -5000.0 << -3.0 << QPoint(-1, -1);
+    QTest::newRow("huge") << 1e30 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("huge negative row") << 30.0 << -1e300 << QPoint(-1, -1);
+    QTest::newRow("infinite") << inf << -inf << QPoint(-1, -1);
+    QTest::newRow("not a number") << nan << 70.0 << QPoint(-1, -1);
+}
+
+void TestMainWindow::pressMapsToACell()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QPoint, flagged);
+    Window w(columnWall());
+    const QImage before = w.mainWindow.surface().image().copy();
+    w.mainWindow.fieldPressed(Qt::RightButton, QPointF(x, y));
+    const QImage &after = w.mainWindow.surface().image();
+    QSet<QPoint> flags;
+    QRect changed;
+    for (int row = 0; row < w.state().rowCount; ++row)
+        for (int col = 0; col < w.state().colCount; ++col)
+            if (w.state().cellState(col, row) == Flagged)
+                flags.insert(QPoint(col, row));
+    for (int py = 0; py < after.height(); ++py)
+        for (int px = 0; px < after.width(); ++px)
+            if (after.pixel(px, py) != before.pixel(px, py))
+                changed |= QRect(px, py, 1, 1);
+    if (flagged == QPoint(-1, -1)) {
+        QVERIFY(flags.isEmpty());
+        QVERIFY(changed.isNull()); // nothing drawn
+    } else {
+        QCOMPARE(flags, QSet<QPoint>{flagged});
+        QCOMPARE(QPoint(w.state().clickedCol, w.state().clickedRow), flagged);
+        // The red "B" lies on the pressed cell's box, which starts at x 20 and y 60, 21 pixels apart.
+        QVERIFY(!changed.isNull());
+        QVERIFY(QRect(20 + 21 * flagged.x(), 60 + 21 * flagged.y(), 21, 21).contains(changed));
+        QCOMPARE(w.pixel(20 + 21 * flagged.x() + 8, 60 + 21 * flagged.y() + 8).red(), 255);
+    }
 }
 
 void TestMainWindow::everyControlHasAnAccessibleName()

@@ -50,11 +50,7 @@ struct Game {
         random.append(fixture);
         field.playClicked();
     }
-    void press(int button, int col, int row)
-    {
-        const QPoint at = cellCentre(col, row);
-        field.fieldPressed(button, at.x(), at.y());
-    }
+    void press(int button, int col, int row) { field.pressCell(button, col, row); }
     QSet<QPoint> cellsIn(qint16 code) const
     {
         QSet<QPoint> cells;
@@ -70,7 +66,7 @@ struct Game {
         for (const QString &event : view.events) {
             if (event.startsWith("open ")) {
                 const QStringList parts = event.split(' ');
-                cells << QPoint((parts[1].toInt() - FieldLeft) / 21, (parts[2].toInt() - FieldTop) / 21);
+                cells << QPoint(parts[1].toInt(), parts[2].toInt());
             }
         }
         return cells;
@@ -131,8 +127,8 @@ private slots:
     void newFieldLaysTheLevel();
     void repeatedDrawIsDrawnAgain();
     void smallerFieldLeavesTheRestOfTheGrids();
-    void pressMapsToACell_data();
-    void pressMapsToACell();
+    void pressFlagsItsCellOrNothing_data();
+    void pressFlagsItsCellOrNothing();
     void floodGoesDepthFirstTopRowFirst();
     void floodOpensExactlyTheRegion_data();
     void floodOpensExactlyTheRegion();
@@ -188,8 +184,6 @@ void TestMinefield::newFieldLaysTheLevel()
         positions.insert(state.minePositions[k]);
     }
     QCOMPARE(int(positions.size()), size.mines);
-    QCOMPARE(state.cellX, qint16(20));
-    QCOMPARE(state.cellY, qint16(60));
     QCOMPARE(game.view.openCountText, QString(" 0"));
 }
 
@@ -217,8 +211,10 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
         mines += field.state().value(index % 8, index / 8) == Mine;
     QCOMPARE(mines, 10);
     QCOMPARE(view.raisedCells, 64);
-    QCOMPARE(view.events.first(), QString("raised 20 60 20 20"));
-    QCOMPARE(view.events[63], QString("raised 167 207 20 20"));
+    QCOMPARE(view.events.first(), QString("raised 0 0"));
+    QCOMPARE(view.events[1], QString("raised 1 0"));
+    QCOMPARE(view.events[8], QString("raised 0 1"));
+    QCOMPARE(view.events[63], QString("raised 7 7"));
 }
 
 void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
@@ -245,44 +241,36 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
     QCOMPARE(int(after.cellState(27, 15)), int(Flagged)); // left over, outside the field, never read
 }
 
-void TestMinefield::pressMapsToACell_data()
+void TestMinefield::pressFlagsItsCellOrNothing_data()
 {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QPoint>("flagged"); // (-1, -1): the press is ignored
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("x 19 is left of the field") << 19.0 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("y 59 is above the field") << 30.0 << 59.0 << QPoint(-1, -1);
-    QTest::newRow("20, 60 is the first cell") << 20.0 << 60.0 << QPoint(0, 0);
-    QTest::newRow("x 40.9 is still column 0") << 40.9 << 80.9 << QPoint(0, 0);
-    QTest::newRow("x 41 is column 1") << 41.0 << 60.0 << QPoint(1, 0);
-    QTest::newRow("x 187, y 227 is the last cell") << 187.0 << 227.0 << QPoint(7, 7);
-    QTest::newRow("x 188 is column 8, off an 8 by 8 field") << 188.0 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("y 228 is row 8") << 30.0 << 228.0 << QPoint(-1, -1);
-    QTest::newRow("x 19.5 rounds down to column -1") << 19.5 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("negative") << -5000.0 << -3.0 << QPoint(-1, -1);
-    QTest::newRow("huge") << 1e30 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("huge negative row") << 30.0 << -1e300 << QPoint(-1, -1);
-    QTest::newRow("infinite") << inf << -inf << QPoint(-1, -1);
-    QTest::newRow("not a number") << nan << 70.0 << QPoint(-1, -1);
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("onTheField");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("the first cell") << QPoint(0, 0) << true;
+    QTest::newRow("column 1") << QPoint(1, 0) << true;
+    QTest::newRow("the last cell") << QPoint(7, 7) << true;
+    QTest::newRow("column -1") << QPoint(-1, 3) << false;
+    QTest::newRow("row -1") << QPoint(3, -1) << false;
+    QTest::newRow("column 8, off an 8 by 8 field") << QPoint(8, 0) << false;
+    QTest::newRow("row 8") << QPoint(0, 8) << false;
+    QTest::newRow("row 99, inside the grids but off the field") << QPoint(2, 99) << false;
+    QTest::newRow("far off") << QPoint(most, least) << false;
 }
 
-void TestMinefield::pressMapsToACell()
+void TestMinefield::pressFlagsItsCellOrNothing()
 {
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QPoint, flagged);
+    QFETCH(QPoint, cell);
+    QFETCH(bool, onTheField);
     Game game(columnWall());
-    game.field.fieldPressed(RightButton, x, y);
-    if (flagged == QPoint(-1, -1)) {
+    game.press(RightButton, cell.x(), cell.y());
+    if (!onTheField) {
         QVERIFY(game.cellsIn(Flagged).isEmpty());
         QVERIFY(game.view.events.isEmpty());
     } else {
-        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{flagged});
-        QCOMPARE(QPoint(game.state().clickedCol, game.state().clickedRow), flagged);
-        QCOMPARE(game.view.events.last(),
-                 QString("flag %1 %2 #ff0000").arg(20 + 21 * flagged.x()).arg(60 + 21 * flagged.y()));
+        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{cell});
+        QCOMPARE(QPoint(game.state().clickedCol, game.state().clickedRow), cell);
+        QCOMPARE(game.view.events.last(), QString("flag %1 %2 #ff0000").arg(cell.x()).arg(cell.y()));
     }
 }
 
@@ -297,10 +285,10 @@ void TestMinefield::floodGoesDepthFirstTopRowFirst()
     // Depth first: each row of the strip is finished before the next (a breadth-first fill would
     // open (0, 1) third).
     QCOMPARE(game.openedInOrder(), rowByRow);
-    QCOMPARE(game.view.events[0], QString("open 20 60 ' 0' #000000"));
-    QCOMPARE(game.view.events[2], QString("open 41 60 ' 0' #000000"));
-    QCOMPARE(game.view.events[4], QString("open 62 60 ' 2' #008000"));
-    QCOMPARE(game.view.events[10], QString("open 62 81 ' 3' #800000"));
+    QCOMPARE(game.view.events[0], QString("open 0 0 ' 0' #000000"));
+    QCOMPARE(game.view.events[2], QString("open 1 0 ' 0' #000000"));
+    QCOMPARE(game.view.events[4], QString("open 2 0 ' 2' #008000"));
+    QCOMPARE(game.view.events[10], QString("open 2 1 ' 3' #800000"));
     QCOMPARE(int(game.state().openCount), 24);
     QCOMPARE(game.view.count("Label1"), 24);
     QCOMPARE(game.view.openCountText, QString(" 24"));
@@ -371,7 +359,7 @@ void TestMinefield::flagTogglesAndProtectsItsCell()
     Game game(columnWall());
     game.press(RightButton, 0, 0);
     game.press(RightButton, 0, 0);
-    QCOMPARE(game.view.events, QStringList({"flag 20 60 #ff0000", "flag 20 60 #c0c0c0"}));
+    QCOMPARE(game.view.events, QStringList({"flag 0 0 #ff0000", "flag 0 0 #c0c0c0"}));
     QVERIFY(game.cellsIn(Flagged).isEmpty());
 
     game.press(RightButton, 1, 0);
@@ -439,8 +427,8 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
     game.press(LeftButton, 3, 2);
-    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 83 102 '-1' #008000",
-                                            "Label1 ' 25'", "beep", "show picture 83 102", "loss", "beep"}));
+    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 3 2 '-1' #008000",
+                                            "Label1 ' 25'", "beep", "show picture 3 2", "loss", "beep"}));
     QCOMPARE(beepsDuringTheBox, 1);
     QCOMPARE(int(game.state().gameOver), 1);
     QCOMPARE(int(game.state().openCount), 25);
@@ -493,7 +481,7 @@ void TestMinefield::winInTheMiddleOfAFlood()
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
     QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
-    QVERIFY(game.view.events[win - 3] != QString("open 167 207 ' 0' #000000")); // not the pressed cell
+    QVERIFY(game.view.events[win - 3] != QString("open 7 7 ' 0' #000000")); // not the pressed cell
     QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
     QVERIFY(!game.view.clockRunning);
     QCOMPARE(int(game.state().gameOver), 0);
