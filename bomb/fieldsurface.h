@@ -27,6 +27,14 @@ inline constexpr int FieldTop = 60;
 inline constexpr int CellSpan = 20;
 inline constexpr int CellPitch = CellSpan + 1;
 
+// The colours of the field around the cells' face (colour::Face, which the game also writes with).
+namespace colour {
+inline constexpr QRgb Highlight = qRgb(255, 255, 255);
+inline constexpr QRgb Shadow = qRgb(72, 72, 72);
+inline constexpr QRgb Edge = qRgb(0, 0, 0);
+inline constexpr QRgb Background = qRgb(0, 128, 0);
+} // namespace colour
+
 // The top-left corner of a cell's box.
 QPoint cellCorner(int col, int row);
 

@@ -28,13 +28,10 @@ enum MouseButton : qint16 { NoButton = 0, LeftButton = 1, RightButton = 2, Middl
 
 enum class Level { Beginner, Practice, Expert };
 
+// The inks of a flag: red to set it, and the cells' face grey, which wipes it out again.
 namespace colour {
 inline constexpr QRgb Face = qRgb(192, 192, 192);
-inline constexpr QRgb Highlight = qRgb(255, 255, 255);
-inline constexpr QRgb Shadow = qRgb(72, 72, 72);
-inline constexpr QRgb Edge = qRgb(0, 0, 0);
 inline constexpr QRgb Flag = qRgb(255, 0, 0);
-inline constexpr QRgb Background = qRgb(0, 128, 0);
 } // namespace colour
 
 // Everything the game knows: the field's size, the grids of values and cell states, the chosen mines,
@@ -127,7 +124,7 @@ private:
     common::RandomSource &random;
     State gameState;
     // The colour of the last text drawn; a mine has none of its own and is written in this one.
-    QRgb textColour = colour::Edge;
+    QRgb textColour = valueColour(0);
     quint64 fieldNumber = 0; // fields laid so far, so that a press can tell its field was replaced
 };
 
