@@ -1,12 +1,12 @@
 // Benchmarks of the mine-clearing game through its real window: laying a fresh field at each level
-// (the level command: the surface cleared, then NewField), and the flood that opens a whole expert
+// (the level command: the surface cleared, then newField), and the flood that opens a whole expert
 // field from one press, drawing into the window's backing image included (the field's widget only
 // collects the area to repaint; painting it on screen follows in the event loop and is not timed).
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
-#include "form1.h"
-#include "tests/countingbeeper.h"
-#include "tests/fixtures.h"
+#include "bomb/mainwindow.h"
+#include "bomb/tests/countingbeeper.h"
+#include "bomb/tests/fixtures.h"
 
 #include "common/fonts.h"
 #include "common/testing/scripteddialogs.h"
@@ -31,19 +31,19 @@ struct Window {
     ScriptedRandom random;
     CountingBeeper beeper;
     TestEnding ending;
-    Form1 form{dialogs, random, beeper, ending};
+    MainWindow mainWindow{dialogs, random, beeper, ending};
 
     Window()
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }
     QAction *levelCommand(Level level) const
     {
-        const char *name = level == Level::Expert    ? "mnuExpert"
-                           : level == Level::Pratice ? "mnuPratice"
-                                                     : "mnuBegin";
-        return form.findChild<QAction *>(name);
+        const char *name = level == Level::Expert     ? "mnuExpert"
+                           : level == Level::Practice ? "mnuPratice"
+                                                      : "mnuBegin";
+        return mainWindow.findChild<QAction *>(name);
     }
 };
 
@@ -68,14 +68,14 @@ class BenchBomb : public QObject {
 private slots:
     void initTestCase() { common::installFontSubstitutes(); }
 
-    void NewField_data()
+    void newField_data()
     {
         QTest::addColumn<Level>("level");
-        QTest::newRow("8 x 8, 10 mines") << Level::Begin;
-        QTest::newRow("16 x 16, 50 mines") << Level::Pratice;
+        QTest::newRow("8 x 8, 10 mines") << Level::Beginner;
+        QTest::newRow("16 x 16, 50 mines") << Level::Practice;
         QTest::newRow("28 x 16, 99 mines") << Level::Expert;
     }
-    void NewField()
+    void newField()
     {
         QFETCH(Level, level);
         Window window;
@@ -86,8 +86,8 @@ private slots:
             command->trigger();
         }
         const LevelSize size = sizeOf(level);
-        QCOMPARE(window.form.game().state().ColCount, size.cols);
-        QCOMPARE(window.form.game().state().OpenCount, 0);
+        QCOMPARE(window.mainWindow.game().state().colCount, size.cols);
+        QCOMPARE(window.mainWindow.game().state().openCount, 0);
     }
 
     void floodOfExpertField()
@@ -95,7 +95,7 @@ private slots:
         Window window;
         const QList<QPoint> mines = minesInTheCorner();
         QCOMPARE(mines.size(), 99);
-        QWidget *client = window.form.centralWidget();
+        QWidget *client = window.mainWindow.centralWidget();
         bench::timeStep(
             200,
             [&] {
@@ -103,8 +103,8 @@ private slots:
                 window.levelCommand(Level::Expert)->trigger();
             },
             [&] { QTest::mousePress(client, Qt::LeftButton, {}, cellCentre(0, 0)); });
-        QCOMPARE(window.form.game().state().OpenCount, 28 * 16 - 100);
-        QCOMPARE(window.form.game().state().GameOver, 0);
+        QCOMPARE(window.mainWindow.game().state().openCount, 28 * 16 - 100);
+        QCOMPARE(window.mainWindow.game().state().gameOver, 0);
         QVERIFY(window.dialogs.messageTexts().isEmpty());
     }
 };

@@ -1,5 +1,5 @@
 // The desktop's own alert sound.
-#include "beeper.h"
+#include "bomb/beeper.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // A click is a left press and release inside the label.
-#include "clicklabel.h"
+#include "bomb/clicklabel.h"
 
 #include <QMouseEvent>
 

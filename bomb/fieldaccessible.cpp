@@ -1,10 +1,11 @@
 // The field's table and its cells for assistive technology. Cell interfaces are made when a reader
 // asks for them and kept, registered, for as long as the table lives; a cell past the current field's
 // size (after a change to a smaller level) reports itself invalid.
-#include "fieldaccessible.h"
+#include "bomb/fieldaccessible.h"
 
-#include "form1.h"
-#include "minefield.h"
+#include "bomb/fieldsurface.h"
+#include "bomb/mainwindow.h"
+#include "bomb/minefield.h"
 
 #include "common/numbertext.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 int cellCount(const FieldArea *area)
 {
-    return area->field().ColCount * area->field().RowCount;
+    return area->field().colCount * area->field().rowCount;
 }
 
 class CellAccessible : public QAccessibleInterface {
@@ -61,7 +62,7 @@ public:
         if (kind != QAccessible::Name || !isValid())
             return QString();
         const State &field = area->field();
-        return cellDescription(field, index % field.ColCount, index / field.ColCount);
+        return cellDescription(field, index % field.colCount, index / field.colCount);
     }
 
     QRect rect() const override
@@ -69,11 +70,9 @@ public:
         if (!isValid())
             return QRect();
         const State &field = area->field();
-        const int col = index % field.ColCount;
-        const int row = index / field.ColCount;
-        const QPoint topLeft(FieldLeft + (field.CellWidth + 1) * col,
-                             FieldTop + (field.CellHeight + 1) * row);
-        return QRect(area->mapToGlobal(topLeft), QSize(field.CellWidth + 1, field.CellHeight + 1));
+        const int col = index % field.colCount;
+        const int row = index / field.colCount;
+        return QRect(area->mapToGlobal(cellCorner(col, row)), QSize(CellPitch, CellPitch));
     }
 
 private:

@@ -1,9 +1,9 @@
 // Boxes and text on the backing image, in logical pixels. A flood opens hundreds of cells in one
 // press, so each drawing opens one painter for all its boxes and text, and the cell texts keep their
 // layout between cells.
-#include "fieldsurface.h"
+#include "bomb/fieldsurface.h"
 
-#include "minefield.h"
+#include "bomb/minefield.h"
 
 #include <QPainter>
 
@@ -11,6 +11,33 @@
 #include <cmath>
 
 namespace bomb {
+
+namespace {
+
+// The column (or row) under a pointer coordinate, or -1 when it lies before the field or past `count`.
+int cellUnder(double position, int origin, int count)
+{
+    const double cell = std::floor((position - origin) / CellPitch);
+    if (!(cell >= 0.0 && cell < count)) // also false for a position that is not a number
+        return -1;
+    return static_cast<int>(cell);
+}
+
+} // namespace
+
+QPoint cellCorner(int col, int row)
+{
+    return QPoint(FieldLeft + CellPitch * col, FieldTop + CellPitch * row);
+}
+
+std::optional<QPoint> cellAt(QPointF position, int cols, int rows)
+{
+    const int col = cellUnder(position.x(), FieldLeft, cols);
+    const int row = cellUnder(position.y(), FieldTop, rows);
+    if (col < 0 || row < 0)
+        return std::nullopt;
+    return QPoint(col, row);
+}
 
 FieldSurface::FieldSurface(qreal devicePixelRatio)
     : backing(static_cast<int>(std::ceil(Width * devicePixelRatio)),
@@ -34,45 +61,45 @@ void FieldSurface::clear(QRgb colour)
     backing.fill(colour);
 }
 
-void FieldSurface::box(int x1, int y1, int x2, int y2, QRgb colour)
+void FieldSurface::fillBox(int x1, int y1, int x2, int y2, QRgb colour)
 {
     QPainter painter(&backing);
-    fillBox(painter, x1, y1, x2, y2, colour);
+    paintBox(painter, x1, y1, x2, y2, colour);
 }
 
-void FieldSurface::text(int x, int y, const QString &text, QRgb colour)
+void FieldSurface::drawText(int x, int y, const QString &text, QRgb colour)
 {
     QPainter painter(&backing);
-    drawText(painter, x, y, text, colour);
+    paintText(painter, x, y, text, colour);
 }
 
 void FieldSurface::drawRaisedCell(int x, int y, int width, int height)
 {
     QPainter painter(&backing);
-    fillBox(painter, x, y, x + width, y + height, colour::Face);
-    fillBox(painter, x, y, x + width, y + 1, colour::Highlight);
-    fillBox(painter, x, y, x + 1, y + height, colour::Highlight);
-    fillBox(painter, x + width - 1, y, x + width - 1, y + height, colour::Shadow);
-    fillBox(painter, x + width, y, x + width, y + height, colour::Edge);
-    fillBox(painter, x, y + height, x + width, y + height, colour::Edge);
-    fillBox(painter, x, y + height - 1, x + width - 1, y + height - 1, colour::Shadow);
+    paintBox(painter, x, y, x + width, y + height, colour::Face);
+    paintBox(painter, x, y, x + width, y + 1, colour::Highlight);
+    paintBox(painter, x, y, x + 1, y + height, colour::Highlight);
+    paintBox(painter, x + width - 1, y, x + width - 1, y + height, colour::Shadow);
+    paintBox(painter, x + width, y, x + width, y + height, colour::Edge);
+    paintBox(painter, x, y + height, x + width, y + height, colour::Edge);
+    paintBox(painter, x, y + height - 1, x + width - 1, y + height - 1, colour::Shadow);
 }
 
 void FieldSurface::drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour)
 {
     QPainter painter(&backing);
-    fillBox(painter, x, y, x + width, y + height, colour::Face);
-    drawText(painter, x + 5, y + 3, text, colour);
+    paintBox(painter, x, y, x + width, y + height, colour::Face);
+    paintText(painter, x + 5, y + 3, text, colour);
 }
 
-void FieldSurface::fillBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour)
+void FieldSurface::paintBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour)
 {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
     painter.fillRect(QRectF(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1), QColor(colour));
 }
 
-void FieldSurface::drawText(QPainter &painter, int x, int y, const QString &text, QRgb colour)
+void FieldSurface::paintText(QPainter &painter, int x, int y, const QString &text, QRgb colour)
 {
     auto laid = laidOut.find(text);
     if (laid == laidOut.end()) {

@@ -1,19 +1,46 @@
 // The window's persistent drawing surface: a backing image that keeps every box and letter drawn on
 // it until it is cleared, whatever part of it the window shows. It always holds the largest field
 // (which reaches x 607 and y 395) with a margin, and is kept at the screen's pixel ratio so that
-// boxes and text stay sharp when the desktop is scaled; drawing is in the window's pixels.
+// boxes and text stay sharp when the desktop is scaled; drawing is in the window's pixels, and where
+// the field's cells lie in them is set here.
 #pragma once
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QRgb>
 #include <QStaticText>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 namespace bomb {
+
+// Where the cells lie in client pixels: the field's top-left corner, and each cell's box, which runs
+// from its corner to CellSpan pixels further, both ends included; next to it is its neighbour's box.
+inline constexpr int FieldLeft = 20;
+inline constexpr int FieldTop = 60;
+inline constexpr int CellSpan = 20;
+inline constexpr int CellPitch = CellSpan + 1;
+
+// The colours of the field around the cells' face (colour::Face, which the game also writes with).
+namespace colour {
+inline constexpr QRgb Highlight = qRgb(255, 255, 255);
+inline constexpr QRgb Shadow = qRgb(72, 72, 72);
+inline constexpr QRgb Edge = qRgb(0, 0, 0);
+inline constexpr QRgb Background = qRgb(0, 128, 0);
+} // namespace colour
+
+// The top-left corner of a cell's box.
+QPoint cellCorner(int col, int row);
+
+// The cell under a client position on a field of `cols` by `rows`, or nothing when the position lies
+// off the field (also when it is huge or not a number).
+std::optional<QPoint> cellAt(QPointF position, int cols, int rows);
 
 class FieldSurface {
 public:
@@ -28,9 +55,9 @@ public:
 
     void clear(QRgb colour);
     // A filled box from corner to corner, both corner rows and columns included.
-    void box(int x1, int y1, int x2, int y2, QRgb colour);
+    void fillBox(int x1, int y1, int x2, int y2, QRgb colour);
     // Text whose top-left is (x, y), drawn without a background.
-    void text(int x, int y, const QString &text, QRgb colour);
+    void drawText(int x, int y, const QString &text, QRgb colour);
 
     // A closed cell: face, two-pixel highlight, inner shadow and outer edge, seven boxes in order.
     void drawRaisedCell(int x, int y, int width, int height);
@@ -40,8 +67,8 @@ public:
     const QImage &image() const { return backing; }
 
 private:
-    static void fillBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour);
-    void drawText(QPainter &painter, int x, int y, const QString &text, QRgb colour);
+    static void paintBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour);
+    void paintText(QPainter &painter, int x, int y, const QString &text, QRgb colour);
 
     QImage backing;
     QFont textFont;

@@ -1,5 +1,5 @@
 // The dynamite icon, drawn without smoothing on a 32-unit grid and scaled down for 16 pixels.
-#include "icon.h"
+#include "bomb/icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // The mine-clearing game.
-#include "beeper.h"
-#include "form1.h"
+#include "bomb/beeper.h"
+#include "bomb/mainwindow.h"
 
 #include "common/dialogs.h"
 #include "common/ending.h"
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     common::WidgetDialogs dialogs;
     common::SystemRandom random;
     bomb::SystemBeeper beeper;
-    bomb::Form1 window(dialogs, random, beeper, ending);
+    bomb::MainWindow window(dialogs, random, beeper, ending);
     window.show();
     return app.exec();
 }

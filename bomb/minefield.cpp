@@ -1,12 +1,11 @@
-// The game's operations, step by step in the order the game was designed with. The flood is
+// The game's operations, each step in the order the player sees its effect. The flood is
 // depth-first recursion over the neighbours, top row first and left to right; its depth is bounded by
 // the cells of the field (at most 449 frames on the 28 by 16 level).
-#include "minefield.h"
+#include "bomb/minefield.h"
 
 #include "common/numbertext.h"
 #include "common/randomsource.h"
 
-#include <cmath>
 #include <limits>
 
 using common::paddedNumber;
@@ -26,15 +25,6 @@ int drawnIndex(double value, int cols, int rows)
     if (scaled >= cells)
         return cells - 1;
     return static_cast<int>(scaled);
-}
-
-// The column (or row) under a pointer coordinate, or -1 when it lies before the field or past `count`.
-int cellUnder(double position, int origin, int step, int count)
-{
-    const double cell = std::floor((position - origin) / step);
-    if (!(cell >= 0.0 && cell < count)) // also false for a position that is not a number
-        return -1;
-    return static_cast<int>(cell);
 }
 
 } // namespace
@@ -66,85 +56,81 @@ QRgb Minefield::valueColour(int value)
     return qRgb(0, 0, 0);
 }
 
-void Minefield::Load()
+void Minefield::load()
 {
     random.reseedFromClock();
-    fields.CellWidth = 20;
-    fields.CellHeight = 20;
-    fields.ColCount = 8;
-    fields.RowCount = 8;
-    fields.GameOver = 0;
-    fields.MineCount = 10;
+    gameState.colCount = 8;
+    gameState.rowCount = 8;
+    gameState.gameOver = 0;
+    gameState.mineCount = 10;
     view.loadMinePicture();
-    fields.OpenCount = 0;
-    fields.Seconds = 0;
+    gameState.openCount = 0;
+    gameState.seconds = 0;
     view.stopClock();
-    view.showSeconds(paddedNumber(fields.Seconds));
+    view.showSeconds(paddedNumber(gameState.seconds));
     view.clearSurface();
 }
 
-void Minefield::PlayClick()
+void Minefield::playClicked()
 {
-    fields.OpenCount = 0;
-    fields.Seconds = 0;
-    fields.GameOver = 0;
+    gameState.openCount = 0;
+    gameState.seconds = 0;
+    gameState.gameOver = 0;
     view.startClock();
     view.hideMinePicture();
     view.clearSurface();
-    NewField();
+    newField();
     view.showOpenCount(paddedNumber(0));
-    view.showSeconds(paddedNumber(fields.Seconds));
+    view.showSeconds(paddedNumber(gameState.seconds));
 }
 
-void Minefield::OpenCountClick()
+void Minefield::openCountClicked()
 {
-    fields.OpenCount = 0;
-    fields.Seconds = 0;
+    gameState.openCount = 0;
+    gameState.seconds = 0;
     view.clearSurface();
-    NewField();
+    newField();
     view.showOpenCount(paddedNumber(0));
 }
 
-void Minefield::SecondsClick()
+void Minefield::secondsClicked()
 {
-    fields.OpenCount = 0;
-    fields.Seconds = 0;
+    gameState.openCount = 0;
+    gameState.seconds = 0;
     view.clearSurface();
-    NewField();
-    view.showSeconds(paddedNumber(fields.Seconds));
+    newField();
+    view.showSeconds(paddedNumber(gameState.seconds));
 }
 
-void Minefield::ChooseLevel(Level level)
+void Minefield::chooseLevel(Level level)
 {
     struct Size {
         qint16 cols, rows, mines;
     };
-    const Size size = level == Level::Expert    ? Size{28, 16, 99}
-                      : level == Level::Pratice ? Size{16, 16, 50}
-                                                : Size{8, 8, 10};
+    const Size size = level == Level::Expert     ? Size{28, 16, 99}
+                      : level == Level::Practice ? Size{16, 16, 50}
+                                                 : Size{8, 8, 10};
     view.hideMinePicture();
-    fields.GameOver = 0;
-    fields.ColCount = size.cols;
-    fields.RowCount = size.rows;
-    fields.OpenCount = 0;
+    gameState.gameOver = 0;
+    gameState.colCount = size.cols;
+    gameState.rowCount = size.rows;
+    gameState.openCount = 0;
     view.clearSurface();
-    fields.MineCount = size.mines;
-    NewField();
+    gameState.mineCount = size.mines;
+    newField();
 }
 
-void Minefield::TimerTick()
+void Minefield::clockTicked()
 {
-    if (fields.Seconds < std::numeric_limits<qint16>::max()) // stands at the top after nine hours
-        ++fields.Seconds;
-    view.showSeconds(paddedNumber(fields.Seconds));
+    if (gameState.seconds < std::numeric_limits<qint16>::max()) // stands at the top after nine hours
+        ++gameState.seconds;
+    view.showSeconds(paddedNumber(gameState.seconds));
 }
 
-void Minefield::NewField()
+void Minefield::newField()
 {
     ++fieldNumber;
     layRaisedCells();
-    fields.CellX = FieldLeft;
-    fields.CellY = FieldTop;
     random.reseedFromClock();
     chooseMines();
     layMines();
@@ -154,46 +140,41 @@ void Minefield::NewField()
 
 void Minefield::layRaisedCells()
 {
-    fields.CellX = FieldLeft;
-    fields.CellY = FieldTop;
-    for (int row = 0; row < fields.RowCount; ++row) {
-        for (int col = 0; col < fields.ColCount; ++col) {
-            view.drawRaisedCell(fields.CellX, fields.CellY, fields.CellWidth, fields.CellHeight);
+    for (int row = 0; row < gameState.rowCount; ++row) {
+        for (int col = 0; col < gameState.colCount; ++col) {
+            view.drawRaisedCell(col, row);
             valueAt(col, row) = 0;
             stateAt(col, row) = Closed;
-            fields.CellX += fields.CellWidth + 1;
         }
-        fields.CellY += fields.CellHeight + 1;
-        fields.CellX = FieldLeft;
     }
 }
 
 void Minefield::chooseMines()
 {
-    for (int k = 1; k <= fields.MineCount; ++k) {
+    for (int k = 1; k <= gameState.mineCount; ++k) {
         bool repeated = true;
         while (repeated) {
-            fields.MinePos[k] =
-                static_cast<qint16>(drawnIndex(random.next(), fields.ColCount, fields.RowCount));
+            gameState.minePositions[k] =
+                static_cast<qint16>(drawnIndex(random.next(), gameState.colCount, gameState.rowCount));
             repeated = false;
             for (int earlier = 1; earlier < k && !repeated; ++earlier)
-                repeated = fields.MinePos[earlier] == fields.MinePos[k];
+                repeated = gameState.minePositions[earlier] == gameState.minePositions[k];
         }
     }
 }
 
 void Minefield::layMines()
 {
-    for (int k = 1; k <= fields.MineCount; ++k) {
-        const int index = fields.MinePos[k];
-        valueAt(index % fields.ColCount, index / fields.ColCount) = Mine;
+    for (int k = 1; k <= gameState.mineCount; ++k) {
+        const int index = gameState.minePositions[k];
+        valueAt(index % gameState.colCount, index / gameState.colCount) = Mine;
     }
 }
 
 void Minefield::countNeighbours()
 {
-    for (int col = 0; col < fields.ColCount; ++col) {
-        for (int row = 0; row < fields.RowCount; ++row) {
+    for (int col = 0; col < gameState.colCount; ++col) {
+        for (int row = 0; row < gameState.rowCount; ++row) {
             if (valueAt(col, row) != Mine)
                 valueAt(col, row) = static_cast<qint16>(minesAround(col, row));
         }
@@ -205,7 +186,7 @@ int Minefield::minesAround(int col, int row) const
     int count = 0;
     for (int i = col - 1; i <= col + 1; ++i) {
         for (int j = row - 1; j <= row + 1; ++j) {
-            if ((i != col || j != row) && isInField(i, j) && fields.value(i, j) == Mine)
+            if ((i != col || j != row) && isInField(i, j) && gameState.value(i, j) == Mine)
                 ++count;
         }
     }
@@ -214,86 +195,64 @@ int Minefield::minesAround(int col, int row) const
 
 bool Minefield::isInField(int col, int row) const
 {
-    return col >= 0 && col < fields.ColCount && row >= 0 && row < fields.RowCount;
+    return col >= 0 && col < gameState.colCount && row >= 0 && row < gameState.rowCount;
 }
 
-void Minefield::moveToCell(int col, int row)
+void Minefield::pressCell(int button, int col, int row)
 {
-    fields.CellX = static_cast<qint16>(FieldLeft + (fields.CellWidth + 1) * col);
-    fields.CellY = static_cast<qint16>((fields.CellHeight + 1) * row + FieldTop);
-}
-
-void Minefield::MouseDown(int button, double x, double y)
-{
-    if (fields.GameOver == 1)
+    if (gameState.gameOver == 1 || !isInField(col, row))
         return;
-    fields.CellX = FieldLeft;
-    fields.CellY = FieldTop;
-    const int col = cellUnder(x, fields.CellX, fields.CellWidth + 1, fields.ColCount);
-    const int row = cellUnder(y, fields.CellY, fields.CellHeight + 1, fields.RowCount);
-    if (col < 0 || row < 0)
-        return;
-    fields.ClickCol = static_cast<qint16>(col);
-    fields.ClickRow = static_cast<qint16>(row);
-    moveToCell(col, row);
-    CellClick(button);
-}
-
-void Minefield::CellClick(int button)
-{
-    const int col = fields.ClickCol;
-    const int row = fields.ClickRow;
-    SetValueColor(fields.value(col, row));
+    gameState.clickedCol = static_cast<qint16>(col);
+    gameState.clickedRow = static_cast<qint16>(row);
+    readCellValue(gameState.value(col, row));
     if (button == RightButton) {
         if (stateAt(col, row) == Closed) {
-            ForeColor = colour::Flag;
-            view.drawFlagMark(fields.CellX, fields.CellY, ForeColor);
+            textColour = colour::Flag;
+            view.drawFlagMark(col, row, textColour);
             stateAt(col, row) = Flagged;
         } else if (stateAt(col, row) == Flagged) {
-            ForeColor = colour::Face;
-            view.drawFlagMark(fields.CellX, fields.CellY, ForeColor);
+            textColour = colour::Face;
+            view.drawFlagMark(col, row, textColour);
             stateAt(col, row) = Closed;
         }
     } else if (button == LeftButton) {
-        if (!RevealCell(col, row))
+        if (!revealCell(col, row))
             return;
     }
-    if (fields.GameOver == 1)
+    if (gameState.gameOver == 1)
         view.beep();
 }
 
-void Minefield::SetValueColor(qint16 value)
+void Minefield::readCellValue(qint16 value)
 {
     if (value == Mine)
         view.stopClock();
     else if (value >= 0 && value <= 8)
-        ForeColor = valueColour(value);
+        textColour = valueColour(value);
 }
 
-bool Minefield::RevealCell(int col, int row)
+bool Minefield::revealCell(int col, int row)
 {
-    if (fields.GameOver == 1 || !isInField(col, row))
+    if (gameState.gameOver == 1 || !isInField(col, row))
         return true;
     if (stateAt(col, row) == Flagged || stateAt(col, row) == Opened)
         return true;
-    moveToCell(col, row);
-    const qint16 value = fields.value(col, row);
-    SetValueColor(value);
-    view.drawOpenedCell(fields.CellX, fields.CellY, fields.CellWidth, fields.CellHeight, paddedNumber(value),
-                        ForeColor);
+    const qint16 value = gameState.value(col, row);
+    readCellValue(value);
+    view.drawOpenedCell(col, row, paddedNumber(value), textColour);
     stateAt(col, row) = Opened;
-    ++fields.OpenCount;
-    view.showOpenCount(paddedNumber(fields.OpenCount));
+    ++gameState.openCount;
+    view.showOpenCount(paddedNumber(gameState.openCount));
 
     // A box lets other commands run; one that lays a new field ends this press, the flood with it.
     const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
-        view.showMinePicture(fields.CellX, fields.CellY);
-        fields.GameOver = 1;
+        view.showMinePicture(col, row);
+        gameState.gameOver = 1;
         return view.announceLoss() && fieldNumber == field;
     }
-    if (fields.OpenCount == fields.ColCount * fields.RowCount - fields.MineCount) {
+    if (gameState.openCount == gameState.colCount * gameState.rowCount - gameState.mineCount) {
         view.stopClock();
         return view.announceWin() && fieldNumber == field;
     }
@@ -306,7 +265,7 @@ bool Minefield::flood(int col, int row)
 {
     for (int j = row - 1; j <= row + 1; ++j) {
         for (int i = col - 1; i <= col + 1; ++i) {
-            if ((i != col || j != row) && !RevealCell(i, j))
+            if ((i != col || j != row) && !revealCell(i, j))
                 return false;
         }
     }

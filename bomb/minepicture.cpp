@@ -1,6 +1,6 @@
 // The mine is drawn pixel by pixel from distances to its centre, so it needs no painter or fonts and
 // can be made by the build tool before any window exists.
-#include "minepicture.h"
+#include "bomb/minepicture.h"
 
 #include <QColor>
 #include <QDir>

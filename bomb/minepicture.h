@@ -9,7 +9,8 @@
 
 namespace bomb {
 
-// The designed path, with its backslashes read as separators on systems that use "/".
+// The picture's path from the current directory, written with backslashes, which are read as
+// separators on systems that use "/".
 QString minePicturePath();
 
 // Our mine: a black ball with spikes and a glint on red, 21 by 21 pixels (one cell with its edges),

@@ -4,10 +4,11 @@
 // values taken from the input too, and now and then a command runs from inside a box. After every
 // command the open count must equal the open cells, the label must show it, and the mines must stay
 // where the last new field laid them.
-#include "fuzzinput.h"
-#include "fuzzrandom.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/fuzzrandom.h"
 
-#include "minefield.h"
+#include "bomb/fieldsurface.h"
+#include "bomb/minefield.h"
 
 #include "common/numbertext.h"
 
@@ -29,8 +30,8 @@ public:
     bool ended = false;
 
     void clearSurface() override {}
-    void drawRaisedCell(int, int, int, int) override {}
-    void drawOpenedCell(int, int, int, int, const QString &, QRgb) override {}
+    void drawRaisedCell(int, int) override {}
+    void drawOpenedCell(int, int, const QString &, QRgb) override {}
     void drawFlagMark(int, int, QRgb) override {}
     void showOpenCount(const QString &text) override { openCountText = text; }
     void showSeconds(const QString &) override {}
@@ -72,8 +73,8 @@ private:
 std::vector<int> minesOf(const State &state)
 {
     std::vector<int> mines;
-    for (int row = 0; row < state.RowCount; ++row)
-        for (int col = 0; col < state.ColCount; ++col)
+    for (int row = 0; row < state.rowCount; ++row)
+        for (int col = 0; col < state.colCount; ++col)
             if (state.value(col, row) == Mine)
                 mines.push_back(row * GridStride + col);
     return mines;
@@ -82,14 +83,14 @@ std::vector<int> minesOf(const State &state)
 void check(const State &state, const SilentView &view, const std::vector<int> &mines)
 {
     int open = 0;
-    for (int row = 0; row < state.RowCount; ++row)
-        for (int col = 0; col < state.ColCount; ++col)
+    for (int row = 0; row < state.rowCount; ++row)
+        for (int col = 0; col < state.colCount; ++col)
             open += state.cellState(col, row) == Opened;
-    FUZZ_CHECK(state.OpenCount == open);
+    FUZZ_CHECK(state.openCount == open);
     FUZZ_CHECK(view.openCountText == common::paddedNumber(open));
     FUZZ_CHECK(minesOf(state) == mines);
-    FUZZ_CHECK(int(mines.size()) == state.MineCount);
-    FUZZ_CHECK(state.GameOver == 0 || state.GameOver == 1);
+    FUZZ_CHECK(int(mines.size()) == state.mineCount);
+    FUZZ_CHECK(state.gameOver == 0 || state.gameOver == 1);
 }
 
 double coordinate(fuzz::Input &input)
@@ -114,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto random = fuzz::scriptedRandom(input, 64);
     SilentView view(input);
     Minefield game(view, random);
-    game.Load();
-    game.Activate();
+    game.load();
+    game.layFirstField();
     std::vector<int> mines = minesOf(game.state());
     check(game.state(), view, mines);
 
@@ -124,19 +125,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bool newField = true;
         switch (input.below(10)) {
         case 0:
-            game.PlayClick();
+            game.playClicked();
             break;
         case 1:
-            game.OpenCountClick();
+            game.openCountClicked();
             break;
         case 2:
-            game.SecondsClick();
+            game.secondsClicked();
             break;
         case 3:
-            game.ChooseLevel(Level(input.below(3)));
+            game.chooseLevel(Level(input.below(3)));
             break;
         case 4:
-            game.TimerTick();
+            game.clockTicked();
             newField = false;
             break;
         default: {
@@ -144,7 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int button = Buttons[input.below(6)];
             const double x = coordinate(input);
             const double y = coordinate(input);
-            game.MouseDown(button, x, y);
+            // Mapped to a cell as the window maps a press, so that the mapping meets every position too.
+            const State &state = game.state();
+            if (const std::optional<QPoint> cell = cellAt(QPointF(x, y), state.colCount, state.rowCount))
+                game.pressCell(button, cell->x(), cell->y());
             newField = false;
             break;
         }

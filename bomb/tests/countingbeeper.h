@@ -1,7 +1,7 @@
 // A beeper for tests: it only counts.
 #pragma once
 
-#include "beeper.h"
+#include "bomb/beeper.h"
 
 namespace bomb::testing {
 

@@ -1,8 +1,9 @@
-// Fields with mines where a test wants them: the random draws are scripted so that NewField itself
+// Fields with mines where a test wants them: the random draws are scripted so that newField itself
 // lays them.
 #pragma once
 
-#include "minefield.h"
+#include "bomb/fieldsurface.h"
+#include "bomb/minefield.h"
 
 #include <QList>
 #include <QPoint>
@@ -16,17 +17,17 @@ struct LevelSize {
 inline LevelSize sizeOf(Level level)
 {
     switch (level) {
-    case Level::Pratice:
+    case Level::Practice:
         return {16, 16, 50};
     case Level::Expert:
         return {28, 16, 99};
-    case Level::Begin:
+    case Level::Beginner:
         break;
     }
     return {8, 8, 10};
 }
 
-// The draws that make NewField choose exactly these cells, in this order.
+// The draws that make newField choose exactly these cells, in this order.
 inline QList<double> drawsFor(const QList<QPoint> &mines, int cols, int rows)
 {
     QList<double> draws;

@@ -2,7 +2,7 @@
 // and announcement is recorded in order as a short line, and the announcements answer from a script.
 #pragma once
 
-#include "minefield.h"
+#include "bomb/minefield.h"
 
 #include <QColor>
 #include <QStringList>
@@ -16,7 +16,7 @@ public:
     QStringList events;
     QString openCountText;
     QString secondsText;
-    bool clockRunning = true; // the window's design leaves the timer enabled until start-up stops it
+    bool clockRunning = true; // true at first, so that a test sees start-up stop the clock
     int beeps = 0;
     int raisedCells = 0;
     bool lossGoesOn = true;
@@ -33,18 +33,18 @@ public:
     }
 
     void clearSurface() override { events << "clear"; }
-    void drawRaisedCell(int x, int y, int width, int height) override
+    void drawRaisedCell(int col, int row) override
     {
         ++raisedCells;
-        events << QString("raised %1 %2 %3 %4").arg(x).arg(y).arg(width).arg(height);
+        events << QString("raised %1 %2").arg(col).arg(row);
     }
-    void drawOpenedCell(int x, int y, int, int, const QString &text, QRgb colour) override
+    void drawOpenedCell(int col, int row, const QString &text, QRgb colour) override
     {
-        events << QString("open %1 %2 '%3' %4").arg(x).arg(y).arg(text, colourName(colour));
+        events << QString("open %1 %2 '%3' %4").arg(col).arg(row).arg(text, colourName(colour));
     }
-    void drawFlagMark(int x, int y, QRgb colour) override
+    void drawFlagMark(int col, int row, QRgb colour) override
     {
-        events << QString("flag %1 %2 %3").arg(x).arg(y).arg(colourName(colour));
+        events << QString("flag %1 %2 %3").arg(col).arg(row).arg(colourName(colour));
     }
     void showOpenCount(const QString &text) override
     {
@@ -72,7 +72,10 @@ public:
         events << "beep";
     }
     void loadMinePicture() override { events << "load picture"; }
-    void showMinePicture(int x, int y) override { events << QString("show picture %1 %2").arg(x).arg(y); }
+    void showMinePicture(int col, int row) override
+    {
+        events << QString("show picture %1 %2").arg(col).arg(row);
+    }
     void hideMinePicture() override { events << "hide picture"; }
     bool announceLoss() override
     {

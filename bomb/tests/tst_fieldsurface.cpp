@@ -1,8 +1,8 @@
 // The drawing surface pixel by pixel: a closed cell's seven boxes at their exact pixels, an opened
 // cell flat with its text and no background, a flag drawn and taken away without a trace, boxes with
 // both corners, clearing to dark green over the whole largest field, and sharp boxes at twice the scale.
-#include "fieldsurface.h"
-#include "minefield.h"
+#include "bomb/fieldsurface.h"
+#include "bomb/minefield.h"
 
 #include "common/fonts.h"
 
@@ -94,8 +94,8 @@ void TestFieldSurface::raisedCellHasItsSevenBoxes()
 void TestFieldSurface::openedCellIsFlatWithItsText()
 {
     FieldSurface surface = surfaceWithACell();
-    surface.box(20, 60, 40, 80, Grey);
-    surface.text(25, 63, QStringLiteral(" 1"), qRgb(0, 0, 255));
+    surface.fillBox(20, 60, 40, 80, Grey);
+    surface.drawText(25, 63, QStringLiteral(" 1"), qRgb(0, 0, 255));
     const QSet<QRgb> cell = coloursIn(surface, QRect(20, 60, 21, 21));
     QCOMPARE(cell, QSet<QRgb>({Grey, qRgb(0, 0, 255)})); // no edge, no shadow, no text background
     for (const QPoint corner : {QPoint(20, 60), QPoint(40, 60), QPoint(20, 80), QPoint(40, 80)})
@@ -107,7 +107,7 @@ void TestFieldSurface::flagIsDrawnAndTakenAwayWithoutATrace()
 {
     const FieldSurface closed = surfaceWithACell();
     FieldSurface surface = surfaceWithACell();
-    surface.text(25, 63, QStringLiteral("B"), Red);
+    surface.drawText(25, 63, QStringLiteral("B"), Red);
     int red = 0;
     for (int y = 60; y <= 80; ++y)
         for (int x = 20; x <= 40; ++x)
@@ -115,7 +115,7 @@ void TestFieldSurface::flagIsDrawnAndTakenAwayWithoutATrace()
     QVERIFY2(red > 10, "the flag's letter is drawn in red");
     QCOMPARE(coloursIn(surface, QRect(20, 60, 21, 21)), QSet<QRgb>({White, Grey, Dark, Black, Red}));
 
-    surface.text(25, 63, QStringLiteral("B"), Grey);
+    surface.drawText(25, 63, QStringLiteral("B"), Grey);
     for (int y = 55; y <= 85; ++y)
         for (int x = 15; x <= 45; ++x)
             QCOMPARE(QColor(at(surface, x, y)), QColor(at(closed, x, y)));
@@ -125,8 +125,8 @@ void TestFieldSurface::boxesIncludeBothCorners()
 {
     FieldSurface surface;
     surface.clear(Green);
-    surface.box(5, 5, 5, 5, Red);
-    surface.box(12, 11, 10, 10, White); // corners in any order
+    surface.fillBox(5, 5, 5, 5, Red);
+    surface.fillBox(12, 11, 10, 10, White); // corners in any order
     QCOMPARE(coloursIn(surface, QRect(5, 5, 1, 1)), QSet<QRgb>{Red});
     QCOMPARE(coloursIn(surface, QRect(4, 4, 3, 3)).size(), 2);
     QCOMPARE(coloursIn(surface, QRect(10, 10, 3, 2)), QSet<QRgb>{White});

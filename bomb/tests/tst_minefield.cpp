@@ -1,9 +1,9 @@
 // The game without its window: laying a field for each level, redrawn repeats, grids outside a smaller
 // field, presses mapped to cells, flags, the depth-first flood and its region, the colour rule, loss
 // and win with their beeps and announcements, the counts 7 and 8, the clock, and the commands.
-#include "fixtures.h"
-#include "minefield.h"
-#include "recordingview.h"
+#include "bomb/minefield.h"
+#include "bomb/tests/fixtures.h"
+#include "bomb/tests/recordingview.h"
 
 #include "common/testing/scriptedrandom.h"
 
@@ -30,17 +30,17 @@ struct Game {
 
     QList<double> fixture;
 
-    explicit Game(const QList<QPoint> &mines = {}, Level level = Level::Begin, quint64 seed = 1)
+    explicit Game(const QList<QPoint> &mines = {}, Level level = Level::Beginner, quint64 seed = 1)
         : random({}, seed)
     {
-        field.Load();
+        field.load();
         const LevelSize size = sizeOf(level);
         fixture = drawsFor(mines, size.cols, size.rows);
         random.append(fixture);
-        if (level == Level::Begin)
-            field.Activate();
+        if (level == Level::Beginner)
+            field.layFirstField();
         else
-            field.ChooseLevel(level);
+            field.chooseLevel(level);
         view.events.clear();
     }
     const State &state() const { return field.state(); }
@@ -48,18 +48,14 @@ struct Game {
     void play()
     {
         random.append(fixture);
-        field.PlayClick();
+        field.playClicked();
     }
-    void press(int button, int col, int row)
-    {
-        const QPoint at = cellCentre(col, row);
-        field.MouseDown(button, at.x(), at.y());
-    }
+    void press(int button, int col, int row) { field.pressCell(button, col, row); }
     QSet<QPoint> cellsIn(qint16 code) const
     {
         QSet<QPoint> cells;
-        for (int row = 0; row < state().RowCount; ++row)
-            for (int col = 0; col < state().ColCount; ++col)
+        for (int row = 0; row < state().rowCount; ++row)
+            for (int col = 0; col < state().colCount; ++col)
                 if (state().cellState(col, row) == code)
                     cells.insert(QPoint(col, row));
         return cells;
@@ -70,7 +66,7 @@ struct Game {
         for (const QString &event : view.events) {
             if (event.startsWith("open ")) {
                 const QStringList parts = event.split(' ');
-                cells << QPoint((parts[1].toInt() - FieldLeft) / 21, (parts[2].toInt() - FieldTop) / 21);
+                cells << QPoint(parts[1].toInt(), parts[2].toInt());
             }
         }
         return cells;
@@ -80,8 +76,8 @@ struct Game {
 int bruteForceCount(const State &state, int col, int row)
 {
     int count = 0;
-    for (int j = 0; j < state.RowCount; ++j)
-        for (int i = 0; i < state.ColCount; ++i)
+    for (int j = 0; j < state.rowCount; ++j)
+        for (int i = 0; i < state.colCount; ++i)
             if (std::abs(i - col) <= 1 && std::abs(j - row) <= 1 && (i != col || j != row) &&
                 state.value(i, j) == Mine)
                 ++count;
@@ -98,7 +94,7 @@ QSet<QPoint> expectedRegion(const State &state, QPoint start)
     while (!pending.empty()) {
         const QPoint cell = pending.front();
         pending.pop();
-        if (cell.x() < 0 || cell.y() < 0 || cell.x() >= state.ColCount || cell.y() >= state.RowCount)
+        if (cell.x() < 0 || cell.y() < 0 || cell.x() >= state.colCount || cell.y() >= state.rowCount)
             continue;
         if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == Flagged)
             continue;
@@ -131,8 +127,8 @@ private slots:
     void newFieldLaysTheLevel();
     void repeatedDrawIsDrawnAgain();
     void smallerFieldLeavesTheRestOfTheGrids();
-    void pressMapsToACell_data();
-    void pressMapsToACell();
+    void pressFlagsItsCellOrNothing_data();
+    void pressFlagsItsCellOrNothing();
     void floodGoesDepthFirstTopRowFirst();
     void floodOpensExactlyTheRegion_data();
     void floodOpensExactlyTheRegion();
@@ -154,8 +150,8 @@ void TestMinefield::newFieldLaysTheLevel_data()
     QTest::addColumn<Level>("level");
     QTest::addColumn<quint64>("seed");
     for (quint64 seed : {11u, 2026u}) {
-        QTest::addRow("初學 seed %llu", seed) << Level::Begin << seed;
-        QTest::addRow("中階 seed %llu", seed) << Level::Pratice << seed;
+        QTest::addRow("初學 seed %llu", seed) << Level::Beginner << seed;
+        QTest::addRow("中階 seed %llu", seed) << Level::Practice << seed;
         QTest::addRow("高階 seed %llu", seed) << Level::Expert << seed;
     }
 }
@@ -167,9 +163,9 @@ void TestMinefield::newFieldLaysTheLevel()
     Game game({}, level, seed);
     const State &state = game.state();
     const LevelSize size = sizeOf(level);
-    QCOMPARE(int(state.ColCount), size.cols);
-    QCOMPARE(int(state.RowCount), size.rows);
-    QCOMPARE(int(state.MineCount), size.mines);
+    QCOMPARE(int(state.colCount), size.cols);
+    QCOMPARE(int(state.rowCount), size.rows);
+    QCOMPARE(int(state.mineCount), size.mines);
 
     int mines = 0;
     for (int row = 0; row < size.rows; ++row) {
@@ -184,12 +180,10 @@ void TestMinefield::newFieldLaysTheLevel()
     QCOMPARE(mines, size.mines);
     QSet<int> positions;
     for (int k = 1; k <= size.mines; ++k) {
-        QVERIFY(state.MinePos[k] >= 0 && state.MinePos[k] < size.cols * size.rows);
-        positions.insert(state.MinePos[k]);
+        QVERIFY(state.minePositions[k] >= 0 && state.minePositions[k] < size.cols * size.rows);
+        positions.insert(state.minePositions[k]);
     }
     QCOMPARE(int(positions.size()), size.mines);
-    QCOMPARE(state.CellX, qint16(20));
-    QCOMPARE(state.CellY, qint16(60));
     QCOMPARE(game.view.openCountText, QString(" 0"));
 }
 
@@ -198,27 +192,29 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
     RecordingView view;
     ScriptedRandom random;
     Minefield field(view, random);
-    field.Load();
+    field.load();
     view.events.clear();
     const int reseedsBefore = random.reseedCount();
     // Cell 5 three times, then nine more distinct cells.
     random.append(drawsFor(
         {{5, 0}, {5, 0}, {5, 0}, {7, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {0, 7}}, 8,
         8));
-    field.Activate();
+    field.layFirstField();
 
     QCOMPARE(random.reseedCount(), reseedsBefore + 1);
     QCOMPARE(random.drawCount(), 12);
-    QCOMPARE(int(field.state().MinePos[1]), 5);
-    QCOMPARE(int(field.state().MinePos[2]), 7);
-    QCOMPARE(int(field.state().MinePos[10]), 56);
+    QCOMPARE(int(field.state().minePositions[1]), 5);
+    QCOMPARE(int(field.state().minePositions[2]), 7);
+    QCOMPARE(int(field.state().minePositions[10]), 56);
     int mines = 0;
     for (int index = 0; index < 64; ++index)
         mines += field.state().value(index % 8, index / 8) == Mine;
     QCOMPARE(mines, 10);
     QCOMPARE(view.raisedCells, 64);
-    QCOMPARE(view.events.first(), QString("raised 20 60 20 20"));
-    QCOMPARE(view.events[63], QString("raised 167 207 20 20"));
+    QCOMPARE(view.events.first(), QString("raised 0 0"));
+    QCOMPARE(view.events[1], QString("raised 1 0"));
+    QCOMPARE(view.events[8], QString("raised 0 1"));
+    QCOMPARE(view.events[63], QString("raised 7 7"));
 }
 
 void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
@@ -230,7 +226,7 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
 
     game.view.raisedCells = 0;
     game.view.events.clear();
-    game.field.ChooseLevel(Level::Begin);
+    game.field.chooseLevel(Level::Beginner);
     const State &after = game.state();
     QCOMPARE(game.view.raisedCells, 64);
     QCOMPARE(game.view.events.first(), QString("hide picture"));
@@ -245,44 +241,36 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
     QCOMPARE(int(after.cellState(27, 15)), int(Flagged)); // left over, outside the field, never read
 }
 
-void TestMinefield::pressMapsToACell_data()
+void TestMinefield::pressFlagsItsCellOrNothing_data()
 {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QPoint>("flagged"); // (-1, -1): the press is ignored
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("x 19 is left of the field") << 19.0 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("y 59 is above the field") << 30.0 << 59.0 << QPoint(-1, -1);
-    QTest::newRow("20, 60 is the first cell") << 20.0 << 60.0 << QPoint(0, 0);
-    QTest::newRow("x 40.9 is still column 0") << 40.9 << 80.9 << QPoint(0, 0);
-    QTest::newRow("x 41 is column 1") << 41.0 << 60.0 << QPoint(1, 0);
-    QTest::newRow("x 187, y 227 is the last cell") << 187.0 << 227.0 << QPoint(7, 7);
-    QTest::newRow("x 188 is column 8, off an 8 by 8 field") << 188.0 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("y 228 is row 8") << 30.0 << 228.0 << QPoint(-1, -1);
-    QTest::newRow("x 19.5 rounds down to column -1") << 19.5 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("negative") << -5000.0 << -3.0 << QPoint(-1, -1);
-    QTest::newRow("huge") << 1e30 << 70.0 << QPoint(-1, -1);
-    QTest::newRow("huge negative row") << 30.0 << -1e300 << QPoint(-1, -1);
-    QTest::newRow("infinite") << inf << -inf << QPoint(-1, -1);
-    QTest::newRow("not a number") << nan << 70.0 << QPoint(-1, -1);
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("onTheField");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::newRow("the first cell") << QPoint(0, 0) << true;
+    QTest::newRow("column 1") << QPoint(1, 0) << true;
+    QTest::newRow("the last cell") << QPoint(7, 7) << true;
+    QTest::newRow("column -1") << QPoint(-1, 3) << false;
+    QTest::newRow("row -1") << QPoint(3, -1) << false;
+    QTest::newRow("column 8, off an 8 by 8 field") << QPoint(8, 0) << false;
+    QTest::newRow("row 8") << QPoint(0, 8) << false;
+    QTest::newRow("row 99, inside the grids but off the field") << QPoint(2, 99) << false;
+    QTest::newRow("far off") << QPoint(most, least) << false;
 }
 
-void TestMinefield::pressMapsToACell()
+void TestMinefield::pressFlagsItsCellOrNothing()
 {
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QPoint, flagged);
+    QFETCH(QPoint, cell);
+    QFETCH(bool, onTheField);
     Game game(columnWall());
-    game.field.MouseDown(RightButton, x, y);
-    if (flagged == QPoint(-1, -1)) {
+    game.press(RightButton, cell.x(), cell.y());
+    if (!onTheField) {
         QVERIFY(game.cellsIn(Flagged).isEmpty());
         QVERIFY(game.view.events.isEmpty());
     } else {
-        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{flagged});
-        QCOMPARE(QPoint(game.state().ClickCol, game.state().ClickRow), flagged);
-        QCOMPARE(game.view.events.last(),
-                 QString("flag %1 %2 #ff0000").arg(20 + 21 * flagged.x()).arg(60 + 21 * flagged.y()));
+        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{cell});
+        QCOMPARE(QPoint(game.state().clickedCol, game.state().clickedRow), cell);
+        QCOMPARE(game.view.events.last(), QString("flag %1 %2 #ff0000").arg(cell.x()).arg(cell.y()));
     }
 }
 
@@ -297,11 +285,11 @@ void TestMinefield::floodGoesDepthFirstTopRowFirst()
     // Depth first: each row of the strip is finished before the next (a breadth-first fill would
     // open (0, 1) third).
     QCOMPARE(game.openedInOrder(), rowByRow);
-    QCOMPARE(game.view.events[0], QString("open 20 60 ' 0' #000000"));
-    QCOMPARE(game.view.events[2], QString("open 41 60 ' 0' #000000"));
-    QCOMPARE(game.view.events[4], QString("open 62 60 ' 2' #008000"));
-    QCOMPARE(game.view.events[10], QString("open 62 81 ' 3' #800000"));
-    QCOMPARE(int(game.state().OpenCount), 24);
+    QCOMPARE(game.view.events[0], QString("open 0 0 ' 0' #000000"));
+    QCOMPARE(game.view.events[2], QString("open 1 0 ' 0' #000000"));
+    QCOMPARE(game.view.events[4], QString("open 2 0 ' 2' #008000"));
+    QCOMPARE(game.view.events[10], QString("open 2 1 ' 3' #800000"));
+    QCOMPARE(int(game.state().openCount), 24);
     QCOMPARE(game.view.count("Label1"), 24);
     QCOMPARE(game.view.openCountText, QString(" 24"));
     QCOMPARE(game.view.beeps, 0);
@@ -315,19 +303,19 @@ void TestMinefield::floodOpensExactlyTheRegion_data()
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<int>("opened");
     QTest::newRow("strip left of a wall")
-        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(1, 4) << 24;
+        << columnWall() << Level::Beginner << QList<QPoint>{} << QPoint(1, 4) << 24;
     QTest::newRow("strip cut by flags")
-        << columnWall() << Level::Begin << QList<QPoint>{{0, 4}, {1, 4}, {2, 4}} << QPoint(0, 0) << 12;
+        << columnWall() << Level::Beginner << QList<QPoint>{{0, 4}, {1, 4}, {2, 4}} << QPoint(0, 0) << 12;
     QTest::newRow("right of the wall, past a corner mine")
-        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(5, 3) << 30;
+        << columnWall() << Level::Beginner << QList<QPoint>{} << QPoint(5, 3) << 30;
     QTest::newRow("flag on an empty cell inside the region")
-        << columnWall() << Level::Begin << QList<QPoint>{{5, 4}} << QPoint(5, 2) << 29;
+        << columnWall() << Level::Beginner << QList<QPoint>{{5, 4}} << QPoint(5, 2) << 29;
     QTest::newRow("a numbered cell opens alone")
-        << columnWall() << Level::Begin << QList<QPoint>{} << QPoint(2, 5) << 1;
+        << columnWall() << Level::Beginner << QList<QPoint>{} << QPoint(2, 5) << 1;
     QTest::newRow("高階, seeded field")
         << QList<QPoint>{} << Level::Expert << QList<QPoint>{{10, 3}} << QPoint(0, 15) << -1;
     QTest::newRow("中階, seeded field")
-        << QList<QPoint>{} << Level::Pratice << QList<QPoint>{} << QPoint(15, 0) << -1;
+        << QList<QPoint>{} << Level::Practice << QList<QPoint>{} << QPoint(15, 0) << -1;
 }
 
 void TestMinefield::floodOpensExactlyTheRegion()
@@ -342,8 +330,8 @@ void TestMinefield::floodOpensExactlyTheRegion()
     Game game(mines, level, 99);
     if (opened < 0) {
         bool found = false;
-        for (int col = 0; col < game.state().ColCount && !found; ++col) {
-            const int c = press.x() == 0 ? col : game.state().ColCount - 1 - col;
+        for (int col = 0; col < game.state().colCount && !found; ++col) {
+            const int c = press.x() == 0 ? col : game.state().colCount - 1 - col;
             if (game.state().value(c, press.y()) == 0) {
                 press.setX(c);
                 found = true;
@@ -361,9 +349,9 @@ void TestMinefield::floodOpensExactlyTheRegion()
     QCOMPARE(game.cellsIn(Flagged), flagged);
     if (opened >= 0)
         QCOMPARE(int(expected.size()), opened);
-    QCOMPARE(int(game.state().OpenCount), int(expected.size()));
+    QCOMPARE(int(game.state().openCount), int(expected.size()));
     QCOMPARE(game.view.openCountText, QStringLiteral(" %1").arg(expected.size()));
-    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(int(game.state().gameOver), 0);
 }
 
 void TestMinefield::flagTogglesAndProtectsItsCell()
@@ -371,7 +359,7 @@ void TestMinefield::flagTogglesAndProtectsItsCell()
     Game game(columnWall());
     game.press(RightButton, 0, 0);
     game.press(RightButton, 0, 0);
-    QCOMPARE(game.view.events, QStringList({"flag 20 60 #ff0000", "flag 20 60 #c0c0c0"}));
+    QCOMPARE(game.view.events, QStringList({"flag 0 0 #ff0000", "flag 0 0 #c0c0c0"}));
     QVERIFY(game.cellsIn(Flagged).isEmpty());
 
     game.press(RightButton, 1, 0);
@@ -387,7 +375,7 @@ void TestMinefield::flagTogglesAndProtectsItsCell()
     game.press(LeftButton, 2, 2);
     QCOMPARE(game.view.events, QStringList());
     QCOMPARE(int(game.state().cellState(2, 2)), int(Opened));
-    QCOMPARE(int(game.state().OpenCount), 1);
+    QCOMPARE(int(game.state().openCount), 1);
 }
 
 void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton_data()
@@ -425,7 +413,7 @@ void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton()
     }
     QCOMPARE(!game.view.clockRunning, stopped);
     QCOMPARE(int(game.state().cellState(cell.x(), cell.y())), state);
-    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(int(game.state().gameOver), 0);
     QCOMPARE(game.view.beeps, 0);
 }
 
@@ -439,11 +427,11 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
     game.press(LeftButton, 3, 2);
-    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 83 102 '-1' #008000",
-                                            "Label1 ' 25'", "beep", "show picture 83 102", "loss", "beep"}));
+    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 3 2 '-1' #008000",
+                                            "Label1 ' 25'", "beep", "show picture 3 2", "loss", "beep"}));
     QCOMPARE(beepsDuringTheBox, 1);
-    QCOMPARE(int(game.state().GameOver), 1);
-    QCOMPARE(int(game.state().OpenCount), 25);
+    QCOMPARE(int(game.state().gameOver), 1);
+    QCOMPARE(int(game.state().openCount), 25);
     QCOMPARE(int(game.state().value(7, 0)), int(Mine));
     QCOMPARE(int(game.state().cellState(7, 0)), int(Closed)); // the other mines stay hidden
 
@@ -453,7 +441,7 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     QCOMPARE(game.view.events, QStringList());
 
     game.play();
-    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(int(game.state().gameOver), 0);
     QVERIFY(game.view.events.contains("hide picture"));
     game.view.events.clear();
     game.press(RightButton, 5, 5);
@@ -489,14 +477,14 @@ void TestMinefield::winInTheMiddleOfAFlood()
     game.press(LeftButton, 7, 7);
     QCOMPARE(game.view.count("win"), 1);
     QCOMPARE(int(openAtTheWin.size()), 54);
-    QCOMPARE(int(game.state().OpenCount), 54);
+    QCOMPARE(int(game.state().openCount), 54);
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
     QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
-    QVERIFY(game.view.events[win - 3] != QString("open 167 207 ' 0' #000000")); // not the pressed cell
+    QVERIFY(game.view.events[win - 3] != QString("open 7 7 ' 0' #000000")); // not the pressed cell
     QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
     QVERIFY(!game.view.clockRunning);
-    QCOMPARE(int(game.state().GameOver), 0);
+    QCOMPARE(int(game.state().gameOver), 0);
     QCOMPARE(game.view.beeps, 0);
     QCOMPARE(int(game.cellsIn(Closed).size()), 10); // the mines stay closed
 
@@ -544,11 +532,11 @@ void TestMinefield::countsSevenAndEightReadOnGrey()
 void TestMinefield::clockCountsAndStandsAtTheTop()
 {
     Game game;
-    game.field.TimerTick();
+    game.field.clockTicked();
     QCOMPARE(game.view.secondsText, QString(" 1"));
     for (int tick = 1; tick < 32767 + 5; ++tick)
-        game.field.TimerTick();
-    QCOMPARE(int(game.state().Seconds), 32767);
+        game.field.clockTicked();
+    QCOMPARE(int(game.state().seconds), 32767);
     QCOMPARE(game.view.secondsText, QString(" 32767"));
 }
 
@@ -556,34 +544,34 @@ void TestMinefield::commandsResetWhatTheyShould()
 {
     Game game(columnWall());
     game.play();
-    game.field.TimerTick();
-    game.field.TimerTick();
+    game.field.clockTicked();
+    game.field.clockTicked();
     game.press(LeftButton, 3, 0); // lost, clock stopped at 2
     game.view.events.clear();
 
     game.random.append(game.fixture);
-    game.field.OpenCountClick();
+    game.field.openCountClicked();
     QCOMPARE(game.view.events.first(), QString("clear"));
     QCOMPARE(game.view.count("Label4"), 0); // the time label keeps " 2"
     QCOMPARE(game.view.secondsText, QString(" 2"));
-    QCOMPARE(int(game.state().Seconds), 0);
+    QCOMPARE(int(game.state().seconds), 0);
     QCOMPARE(game.view.openCountText, QString(" 0"));
-    QCOMPARE(int(game.state().GameOver), 1);
+    QCOMPARE(int(game.state().gameOver), 1);
     QCOMPARE(game.view.count("hide picture") + game.view.count("start clock"), 0);
 
     game.view.events.clear();
     game.random.append(game.fixture);
-    game.field.SecondsClick();
+    game.field.secondsClicked();
     QCOMPARE(game.view.events.last(), QString("Label4 ' 0'"));
-    QCOMPARE(int(game.state().GameOver), 1);
+    QCOMPARE(int(game.state().gameOver), 1);
     game.press(LeftButton, 0, 0);
-    QCOMPARE(int(game.state().OpenCount), 0); // still locked
+    QCOMPARE(int(game.state().openCount), 0); // still locked
 
     game.play();
-    game.field.TimerTick();
+    game.field.clockTicked();
     game.view.events.clear();
-    game.field.ChooseLevel(Level::Pratice);
-    QCOMPARE(int(game.state().Seconds), 1);
+    game.field.chooseLevel(Level::Practice);
+    QCOMPARE(int(game.state().seconds), 1);
     QCOMPARE(game.view.count("Label4") + game.view.count("start clock") + game.view.count("stop clock"), 0);
     QCOMPARE(game.view.events.mid(0, 2), QStringList({"hide picture", "clear"}));
     QCOMPARE(game.view.raisedCells, 5 * 64 + 256);

@@ -3,9 +3,9 @@
 // lays a new field, or the other boxes are opened and closed. Afterwards nothing may have run on the
 // dead window or opened a cell of the newer field, and a box left in peace must end as it does
 // undisturbed. Run under the sanitizers, a stale access is an error.
-#include "countingbeeper.h"
-#include "fixtures.h"
-#include "form1.h"
+#include "bomb/mainwindow.h"
+#include "bomb/tests/countingbeeper.h"
+#include "bomb/tests/fixtures.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
@@ -31,19 +31,22 @@ struct Game {
     ScriptedRandom random{drawsFor(topLeftBlock(), 8, 8), 5};
     CountingBeeper beeper;
     TestEnding ending;
-    QPointer<Form1> form = new Form1(dialogs, random, beeper, ending);
+    QPointer<MainWindow> mainWindow = new MainWindow(dialogs, random, beeper, ending);
 
-    Game() { form->show(); }
-    ~Game() { delete form.data(); }
-    void press(int col, int row) const { form->fieldPressed(Qt::LeftButton, cellCentre(col, row)); }
-    void trigger(const char *action) const { form->findChild<QAction *>(QLatin1String(action))->trigger(); }
-    void play() const { form->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); }
+    Game() { mainWindow->show(); }
+    ~Game() { delete mainWindow.data(); }
+    void press(int col, int row) const { mainWindow->fieldPressed(Qt::LeftButton, cellCentre(col, row)); }
+    void trigger(const char *action) const
+    {
+        mainWindow->findChild<QAction *>(QLatin1String(action))->trigger();
+    }
+    void play() const { mainWindow->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); }
     int openCells() const
     {
-        const State &state = form->game().state();
+        const State &state = mainWindow->game().state();
         int open = 0;
-        for (int row = 0; row < state.RowCount; ++row)
-            for (int col = 0; col < state.ColCount; ++col)
+        for (int row = 0; row < state.rowCount; ++row)
+            for (int col = 0; col < state.colCount; ++col)
                 open += state.cellState(col, row) == Opened;
         return open;
     }
@@ -95,10 +98,10 @@ void TestWaits::everyBoxSurvivesFire()
             boxesAtFire = game.dialogs.messages.size();
             switch (fire) {
             case Fire::CloseWindow:
-                game.form->close();
+                game.mainWindow->close();
                 break;
             case Fire::DestroyWindow:
-                common::testing::destroyWindow(game.form);
+                common::testing::destroyWindow(game.mainWindow);
                 break;
             case Fire::EndProgram:
                 game.trigger("mnuover");
@@ -111,7 +114,7 @@ void TestWaits::everyBoxSurvivesFire()
                 game.trigger("mnuabout");
                 break;
             }
-            if (game.form)
+            if (game.mainWindow)
                 openAtFire = game.openCells();
             beepsAtFire = game.beeper.beeps;
         });
@@ -124,9 +127,9 @@ void TestWaits::everyBoxSurvivesFire()
         QCOMPARE(game.ending.endCount, 1);
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(game.beeper.beeps, beepsAtFire); // the press unwound without its closing beep
-        QCOMPARE(bool(game.form), fire != Fire::DestroyWindow);
-        if (game.form) {
-            QVERIFY(!game.form->isVisible());
+        QCOMPARE(bool(game.mainWindow), fire != Fire::DestroyWindow);
+        if (game.mainWindow) {
+            QVERIFY(!game.mainWindow->isVisible());
             QCOMPARE(game.openCells(), openAtFire); // the flood stopped where the box stood
         }
         break;
@@ -134,8 +137,8 @@ void TestWaits::everyBoxSurvivesFire()
         QCOMPARE(game.ending.endCount, 0);
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(game.openCells(), 0); // nothing of the old press reached the new field
-        QCOMPARE(game.form->game().state().OpenCount, qint16(0));
-        QCOMPARE(game.form->game().state().GameOver, qint16(0));
+        QCOMPARE(game.mainWindow->game().state().openCount, qint16(0));
+        QCOMPARE(game.mainWindow->game().state().gameOver, qint16(0));
         QCOMPARE(game.beeper.beeps, beepsAtFire);
         break;
     case Fire::OtherDialogs: {

@@ -1,5 +1,5 @@
 // Build tool: writes the game's desktop icons, drawn by the code that draws its window icon.
-#include "icon.h"
+#include "bomb/icon.h"
 
 #include "common/tools/icontool.h"
 

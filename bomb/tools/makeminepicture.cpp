@@ -1,6 +1,6 @@
 // Build tool: writes our mine picture as a 16-colour BMP file to the path it is given. The path comes
 // from Qt's own reading of the command line, which keeps every character whatever the system's code page.
-#include "minepicture.h"
+#include "bomb/minepicture.h"
 
 #include <QCoreApplication>
 #include <QList>

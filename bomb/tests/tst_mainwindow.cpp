@@ -3,10 +3,10 @@
 // also through a real message box), closing the window while a box is up, the clock with PLAY, the
 // label clicks after a loss, the level commands, help, about and exit, and where the mine picture
 // comes from.
-#include "countingbeeper.h"
-#include "fixtures.h"
-#include "form1.h"
-#include "minepicture.h"
+#include "bomb/mainwindow.h"
+#include "bomb/minepicture.h"
+#include "bomb/tests/countingbeeper.h"
+#include "bomb/tests/fixtures.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
@@ -24,9 +24,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 using namespace bomb;
 using namespace bomb::testing;
@@ -48,23 +51,23 @@ struct Window {
     CountingBeeper beeper;
     TestEnding ending;
     QList<double> fixture;
-    Form1 form;
+    MainWindow mainWindow;
 
     explicit Window(const QList<QPoint> &mines = {}, common::Dialogs *realDialogs = nullptr)
         : random(drawsFor(mines, 8, 8), 5), fixture(drawsFor(mines, 8, 8)),
-          form(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
+          mainWindow(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }
-    QWidget *client() const { return form.centralWidget(); }
-    QLabel *label(const char *name) const { return form.findChild<QLabel *>(name); }
+    QWidget *client() const { return mainWindow.centralWidget(); }
+    QLabel *label(const char *name) const { return mainWindow.findChild<QLabel *>(name); }
     QString text(const char *name) const { return label(name)->text(); }
     QLabel *picture() const { return label("Picture1"); }
-    QTimer *clock() const { return form.findChild<QTimer *>("Timer1"); }
-    QPushButton *play() const { return form.findChild<QPushButton *>("Command1"); }
-    QAction *action(const char *name) const { return form.findChild<QAction *>(name); }
-    const State &state() const { return form.game().state(); }
+    QTimer *clock() const { return mainWindow.findChild<QTimer *>("Timer1"); }
+    QPushButton *play() const { return mainWindow.findChild<QPushButton *>("Command1"); }
+    QAction *action(const char *name) const { return mainWindow.findChild<QAction *>(name); }
+    const State &state() const { return mainWindow.game().state(); }
 
     void press(Qt::MouseButton button, int col, int row) const
     {
@@ -81,18 +84,20 @@ struct Window {
         QTest::mouseClick(label(name), Qt::LeftButton);
     }
     void tick() const { QVERIFY(QMetaObject::invokeMethod(clock(), "timeout")); }
-    QColor pixel(int x, int y) const { return form.surface().image().pixelColor(x, y); }
+    QColor pixel(int x, int y) const { return mainWindow.surface().image().pixelColor(x, y); }
 };
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void opensWithTheDesignedLayout();
+    void opensWithItsLayout();
     void openCountIsEmptyUntilTheFirstField();
+    void pressMapsToACell_data();
+    void pressMapsToACell();
     void everyControlHasAnAccessibleName();
     void screenReadersReadEachCellAsItIsShown();
     void mineLosesWithItsPictureBoxAndTwoBeeps();
@@ -115,7 +120,7 @@ private:
     QTemporaryDir workDir;
 };
 
-void TestForm1::initTestCase()
+void TestMainWindow::initTestCase()
 {
     common::installFontSubstitutes();
     // The picture is read relative to the current directory: start from one without it.
@@ -124,10 +129,10 @@ void TestForm1::initTestCase()
     QVERIFY(QDir::setCurrent(workDir.filePath("bin")));
 }
 
-void TestForm1::opensWithTheDesignedLayout()
+void TestMainWindow::opensWithItsLayout()
 {
     Window w(columnWall());
-    QCOMPARE(w.form.windowTitle(), QString("Drevanto"));
+    QCOMPARE(w.mainWindow.windowTitle(), QString("Drevanto"));
     QCOMPARE(w.client()->size(), QSize(312, 214));
     QCOMPARE(w.play()->geometry(), QRect(8, 8, 49, 25));
     QCOMPARE(w.play()->text(), QString(" PLAY"));
@@ -160,7 +165,7 @@ void TestForm1::opensWithTheDesignedLayout()
         QCOMPARE(counter->font().pointSizeF(), 9.75);
     }
 
-    const QList<QAction *> menus = w.form.menuBar()->actions();
+    const QList<QAction *> menus = w.mainWindow.menuBar()->actions();
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus[0]->text(), QString("遊戲"));
     QCOMPARE(menus[1]->text(), QString("說明"));
@@ -168,7 +173,7 @@ void TestForm1::opensWithTheDesignedLayout()
     for (const char *name : {"mnuBegin", "mnuPratice", "mnuExpert", "mnuover", "mnuabout", "mnuhow"})
         items << w.action(name)->text();
     QCOMPARE(items, QStringList({"初學", "中階", "高階", "結束", "關於...", "玩法"}));
-    QCOMPARE(w.form.findChild<QMenu *>("mnugame")->actions().size(), 4);
+    QCOMPARE(w.mainWindow.findChild<QMenu *>("mnugame")->actions().size(), 4);
 
     // The first field is on the surface, and the window shows it.
     QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255));
@@ -180,38 +185,93 @@ void TestForm1::opensWithTheDesignedLayout()
     QCOMPARE(shown.pixelColor(300, 200), QColor(0, 128, 0));
 
     // It can be made large enough for the largest field.
-    w.form.resize(700, 500);
+    w.mainWindow.resize(700, 500);
     QTRY_VERIFY(w.client()->width() >= 608 && w.client()->height() >= 396);
 }
 
-void TestForm1::openCountIsEmptyUntilTheFirstField()
+void TestMainWindow::openCountIsEmptyUntilTheFirstField()
 {
     ScriptedDialogs dialogs;
     ScriptedRandom random;
     CountingBeeper beeper;
     TestEnding ending;
-    Form1 form(dialogs, random, beeper, ending);
-    QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString());
-    QCOMPARE(form.findChild<QLabel *>("Label4")->text(), QString(" 0"));
+    MainWindow mainWindow(dialogs, random, beeper, ending);
+    QCOMPARE(mainWindow.findChild<QLabel *>("Label1")->text(), QString());
+    QCOMPARE(mainWindow.findChild<QLabel *>("Label4")->text(), QString(" 0"));
     QCOMPARE(random.drawCount(), 0);
-    form.show();
-    QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString(" 0"));
+    mainWindow.show();
+    QCOMPARE(mainWindow.findChild<QLabel *>("Label1")->text(), QString(" 0"));
     const int draws = random.drawCount();
     QVERIFY(draws >= 10);
-    form.hide();
-    form.show(); // shown again: no second field
+    mainWindow.hide();
+    mainWindow.show(); // shown again: no second field
     QCOMPARE(random.drawCount(), draws);
 }
 
-void TestForm1::everyControlHasAnAccessibleName()
+void TestMainWindow::pressMapsToACell_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QPoint>("flagged"); // (-1, -1): the press is ignored
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("x 19 is left of the field") << 19.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 59 is above the field") << 30.0 << 59.0 << QPoint(-1, -1);
+    QTest::newRow("20, 60 is the first cell") << 20.0 << 60.0 << QPoint(0, 0);
+    QTest::newRow("x 40.9 is still column 0") << 40.9 << 80.9 << QPoint(0, 0);
+    QTest::newRow("x 41 is column 1") << 41.0 << 60.0 << QPoint(1, 0);
+    QTest::newRow("x 187, y 227 is the last cell") << 187.0 << 227.0 << QPoint(7, 7);
+    QTest::newRow("x 188 is column 8, off an 8 by 8 field") << 188.0 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("y 228 is row 8") << 30.0 << 228.0 << QPoint(-1, -1);
+    QTest::newRow("x 19.5 rounds down to column -1") << 19.5 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("negative") << -5000.0 << -3.0 << QPoint(-1, -1);
+    QTest::newRow("huge") << 1e30 << 70.0 << QPoint(-1, -1);
+    QTest::newRow("huge negative row") << 30.0 << -1e300 << QPoint(-1, -1);
+    QTest::newRow("infinite") << inf << -inf << QPoint(-1, -1);
+    QTest::newRow("not a number") << nan << 70.0 << QPoint(-1, -1);
+}
+
+void TestMainWindow::pressMapsToACell()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QPoint, flagged);
+    Window w(columnWall());
+    const QImage before = w.mainWindow.surface().image().copy();
+    w.mainWindow.fieldPressed(Qt::RightButton, QPointF(x, y));
+    const QImage &after = w.mainWindow.surface().image();
+    QSet<QPoint> flags;
+    QRect changed;
+    for (int row = 0; row < w.state().rowCount; ++row)
+        for (int col = 0; col < w.state().colCount; ++col)
+            if (w.state().cellState(col, row) == Flagged)
+                flags.insert(QPoint(col, row));
+    for (int py = 0; py < after.height(); ++py)
+        for (int px = 0; px < after.width(); ++px)
+            if (after.pixel(px, py) != before.pixel(px, py))
+                changed |= QRect(px, py, 1, 1);
+    if (flagged == QPoint(-1, -1)) {
+        QVERIFY(flags.isEmpty());
+        QVERIFY(changed.isNull()); // nothing drawn
+    } else {
+        QCOMPARE(flags, QSet<QPoint>{flagged});
+        QCOMPARE(QPoint(w.state().clickedCol, w.state().clickedRow), flagged);
+        // The red "B" lies on the pressed cell's box, which starts at x 20 and y 60, 21 pixels apart.
+        QVERIFY(!changed.isNull());
+        QVERIFY(QRect(20 + 21 * flagged.x(), 60 + 21 * flagged.y(), 21, 21).contains(changed));
+        QCOMPARE(w.pixel(20 + 21 * flagged.x() + 8, 60 + 21 * flagged.y() + 8).red(), 255);
+    }
+}
+
+void TestMainWindow::everyControlHasAnAccessibleName()
 {
     Window w;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.form.centralWidget()), QStringList());
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.form.centralWidget())->text(QAccessible::Name),
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.mainWindow.centralWidget()), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.mainWindow.centralWidget())->text(QAccessible::Name),
              QString("雷區"));
 }
 
-void TestForm1::screenReadersReadEachCellAsItIsShown()
+void TestMainWindow::screenReadersReadEachCellAsItIsShown()
 {
     Window w(columnWall());
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(w.client());
@@ -250,7 +310,7 @@ void TestForm1::screenReadersReadEachCellAsItIsShown()
     QCOMPARE(area->indexOfChild(farCell), -1);
 }
 
-void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()
+void TestMainWindow::mineLosesWithItsPictureBoxAndTwoBeeps()
 {
     Window w(columnWall());
     w.clickPlay();
@@ -272,7 +332,7 @@ void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()
     QCOMPARE(w.dialogs.messages[0].title, QString("Sorry"));
     QCOMPARE(w.dialogs.messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(w.dialogs.messages[0].buttons, MessageButtons::Ok);
-    QCOMPARE(w.dialogs.messages[0].parent.data(), &w.form);
+    QCOMPARE(w.dialogs.messages[0].parent.data(), &w.mainWindow);
     QCOMPARE(beepsDuringTheBox, 1);
     QVERIFY(pictureDuringTheBox);
     QCOMPARE(w.beeper.beeps, 2);
@@ -295,14 +355,14 @@ void TestForm1::mineLosesWithItsPictureBoxAndTwoBeeps()
     QCOMPARE(w.text("Label1"), QString(" 24"));
 }
 
-void TestForm1::winIsAnnouncedFromInsideTheFlood_data()
+void TestMainWindow::winIsAnnouncedFromInsideTheFlood_data()
 {
     QTest::addColumn<MessageAnswer>("answer");
     QTest::newRow("Yes plays on") << MessageAnswer::Yes;
     QTest::newRow("No ends the program") << MessageAnswer::No;
 }
 
-void TestForm1::winIsAnnouncedFromInsideTheFlood()
+void TestMainWindow::winIsAnnouncedFromInsideTheFlood()
 {
     QFETCH(MessageAnswer, answer);
     Window w(topLeftBlock());
@@ -324,19 +384,19 @@ void TestForm1::winIsAnnouncedFromInsideTheFlood()
 
     if (answer == MessageAnswer::Yes) {
         QCOMPARE(w.ending.endCount, 0);
-        QVERIFY(w.form.isVisible());
+        QVERIFY(w.mainWindow.isVisible());
         QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255)); // the mine at (0, 0) is still raised
         w.press(Qt::LeftButton, 0, 0);
         QCOMPARE(w.dialogs.messageTexts(), QStringList({WinText, LossText}));
     } else {
         QCOMPARE(w.ending.endCount, 1);
-        QVERIFY(!w.form.isVisible());
+        QVERIFY(!w.mainWindow.isVisible());
         w.press(Qt::LeftButton, 0, 0);
         QCOMPARE(w.dialogs.messages.size(), 1);
     }
 }
 
-void TestForm1::noInARealMessageBoxEndsTheProgram()
+void TestMainWindow::noInARealMessageBoxEndsTheProgram()
 {
     common::WidgetDialogs real;
     Window w(topLeftBlock(), &real);
@@ -350,23 +410,23 @@ void TestForm1::noInARealMessageBoxEndsTheProgram()
     w.press(Qt::LeftButton, 7, 7);
     QCOMPARE(shownText, QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
     QCOMPARE(w.ending.endCount, 1);
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.mainWindow.isVisible());
     QCOMPARE(w.text("Label1"), QString(" 54"));
 }
 
-void TestForm1::closingTheWindowDuringTheLossBoxEndsAtOnce()
+void TestMainWindow::closingTheWindowDuringTheLossBoxEndsAtOnce()
 {
     Window w(columnWall());
-    w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) { w.form.close(); };
+    w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) { w.mainWindow.close(); };
     w.press(Qt::LeftButton, 3, 0);
     QCOMPARE(w.ending.endCount, 1);
     QCOMPARE(w.beeper.beeps, 1); // the beep after the box is not sounded on the way out
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.mainWindow.isVisible());
     w.press(Qt::LeftButton, 0, 0);
     QCOMPARE(w.text("Label1"), QString(" 1"));
 }
 
-void TestForm1::clockRunsFromPlayAndLevelsKeepIt()
+void TestMainWindow::clockRunsFromPlayAndLevelsKeepIt()
 {
     Window w(columnWall());
     w.press(Qt::LeftButton, 2, 4);
@@ -382,9 +442,9 @@ void TestForm1::clockRunsFromPlayAndLevelsKeepIt()
     QCOMPARE(w.text("Label4"), QString(" 2"));
 
     w.action("mnuPratice")->trigger();
-    QCOMPARE(int(w.state().ColCount), 16);
+    QCOMPARE(int(w.state().colCount), 16);
     QVERIFY(w.clock()->isActive());
-    QVERIFY(w.state().Seconds >= 2);
+    QVERIFY(w.state().seconds >= 2);
     QVERIFY(w.text("Label4") != QString(" 0"));
     QCOMPARE(w.text("Label1"), QString(" 0"));
 
@@ -395,7 +455,7 @@ void TestForm1::clockRunsFromPlayAndLevelsKeepIt()
     QCOMPARE(w.text("Label4"), stoppedAt);
 }
 
-void TestForm1::labelClicksAfterALossKeepTheLock_data()
+void TestMainWindow::labelClicksAfterALossKeepTheLock_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("timeAfter");
@@ -405,7 +465,7 @@ void TestForm1::labelClicksAfterALossKeepTheLock_data()
                                                   << " 0";
 }
 
-void TestForm1::labelClicksAfterALossKeepTheLock()
+void TestMainWindow::labelClicksAfterALossKeepTheLock()
 {
     QFETCH(QString, label);
     QFETCH(QString, timeAfter);
@@ -414,12 +474,12 @@ void TestForm1::labelClicksAfterALossKeepTheLock()
     w.tick();
     w.tick();
     w.press(Qt::LeftButton, 3, 0);
-    QCOMPARE(int(w.state().GameOver), 1);
+    QCOMPARE(int(w.state().gameOver), 1);
 
     w.click(qPrintable(label));
     QCOMPARE(w.text("Label1"), QString(" 0"));
     QCOMPARE(w.text("Label4"), timeAfter);
-    QCOMPARE(int(w.state().Seconds), 0);
+    QCOMPARE(int(w.state().seconds), 0);
     QVERIFY(w.picture()->isVisible());
     QVERIFY(!w.clock()->isActive());
     QCOMPARE(w.pixel(20, 60), QColor(255, 255, 255)); // a fresh field of closed cells
@@ -433,7 +493,7 @@ void TestForm1::labelClicksAfterALossKeepTheLock()
     QCOMPARE(w.text("Label1"), QString(" 24"));
 }
 
-void TestForm1::levelCommandsLayTheirField_data()
+void TestMainWindow::levelCommandsLayTheirField_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("cols");
@@ -444,7 +504,7 @@ void TestForm1::levelCommandsLayTheirField_data()
     QTest::newRow("高階") << "mnuExpert" << 28 << 16 << 99;
 }
 
-void TestForm1::levelCommandsLayTheirField()
+void TestMainWindow::levelCommandsLayTheirField()
 {
     QFETCH(QString, command);
     QFETCH(int, cols);
@@ -458,11 +518,11 @@ void TestForm1::levelCommandsLayTheirField()
     QVERIFY(w.picture()->isVisible());
 
     w.action(qPrintable(command))->trigger();
-    QCOMPARE(int(w.state().ColCount), cols);
-    QCOMPARE(int(w.state().RowCount), rows);
-    QCOMPARE(int(w.state().MineCount), mines);
-    QCOMPARE(int(w.state().GameOver), 0);
-    QCOMPARE(int(w.state().OpenCount), 0);
+    QCOMPARE(int(w.state().colCount), cols);
+    QCOMPARE(int(w.state().rowCount), rows);
+    QCOMPARE(int(w.state().mineCount), mines);
+    QCOMPARE(int(w.state().gameOver), 0);
+    QCOMPARE(int(w.state().openCount), 0);
     QVERIFY(!w.picture()->isVisible());
     QCOMPARE(w.text("Label1"), QString(" 0"));
     const int right = 20 + 21 * cols - 1;
@@ -479,12 +539,12 @@ void TestForm1::levelCommandsLayTheirField()
             break;
         }
     }
-    QVERIFY(w.state().OpenCount >= 1);
-    QCOMPARE(w.text("Label1"), QStringLiteral(" %1").arg(w.state().OpenCount));
+    QVERIFY(w.state().openCount >= 1);
+    QCOMPARE(w.text("Label1"), QStringLiteral(" %1").arg(w.state().openCount));
     QCOMPARE(w.dialogs.messages.size(), 1);
 }
 
-void TestForm1::helpAboutAndExit()
+void TestMainWindow::helpAboutAndExit()
 {
     Window w(columnWall());
     w.press(Qt::LeftButton, 2, 4);
@@ -507,10 +567,10 @@ void TestForm1::helpAboutAndExit()
     w.action("mnuover")->trigger();
     QCOMPARE(w.ending.endCount, 1);
     QCOMPARE(w.dialogs.messages.size(), 2); // no question
-    QVERIFY(!w.form.isVisible());
+    QVERIFY(!w.mainWindow.isVisible());
 }
 
-void TestForm1::minePictureFromTheFileOrOurOwn_data()
+void TestMainWindow::minePictureFromTheFileOrOurOwn_data()
 {
     QTest::addColumn<QString>("content"); // "picture", "garbage", "folder" or "" for no file
     QTest::addColumn<QSize>("size");
@@ -520,7 +580,7 @@ void TestForm1::minePictureFromTheFileOrOurOwn_data()
     QTest::newRow("a folder in its place") << "folder" << QSize(21, 21);
 }
 
-void TestForm1::minePictureFromTheFileOrOurOwn()
+void TestMainWindow::minePictureFromTheFileOrOurOwn()
 {
     QFETCH(QString, content);
     QFETCH(QSize, size);
@@ -555,7 +615,7 @@ void TestForm1::minePictureFromTheFileOrOurOwn()
     QCOMPARE(shown.pixelColor(1, 5), content == "picture" ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
-void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
+void TestMainWindow::shippedPictureIsFoundFromTheProgramsFolder()
 {
     // The programs' folder sits beside the tests' one; found from this program, since a build path
     // without a drive letter would name the current drive on Windows.
@@ -572,7 +632,7 @@ void TestForm1::shippedPictureIsFoundFromTheProgramsFolder()
             QCOMPARE(picture.pixelColor(x, y), ours.pixelColor(x, y));
 }
 
-void TestForm1::minePictureKeepsItsPixelsAtTwiceTheScale()
+void TestMainWindow::minePictureKeepsItsPixelsAtTwiceTheScale()
 {
     QTemporaryDir dir;
     QImage checker(2, 2, QImage::Format_RGB32);
@@ -594,5 +654,5 @@ void TestForm1::minePictureKeepsItsPixelsAtTwiceTheScale()
     QCOMPARE(ours.deviceIndependentSize(), QSizeF(21, 21));
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -3,8 +3,8 @@
 // It draws and asks what the game tells it to (FieldView) and turns every event into one game call.
 #pragma once
 
-#include "fieldsurface.h"
-#include "minefield.h"
+#include "bomb/fieldsurface.h"
+#include "bomb/minefield.h"
 
 #include <QMainWindow>
 
@@ -26,17 +26,17 @@ class Beeper;
 class ClickLabel;
 class FieldArea;
 
-class Form1 : public QMainWindow, private FieldView {
+class MainWindow : public QMainWindow, private FieldView {
     Q_OBJECT
 
 public:
-    Form1(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper, common::Ending &ending,
-          QWidget *parent = nullptr);
-    ~Form1() override;
+    MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper, common::Ending &ending,
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const Minefield &game() const { return minefield; }
-    const FieldSurface &surface() const { return drawing; }
-    // The client area's press, as the window's MouseDown reports it.
+    const FieldSurface &surface() const { return fieldSurface; }
+    // A press on the client area, at its position in client pixels; one off the field is ignored.
     void fieldPressed(Qt::MouseButton button, QPointF position);
 
 protected:
@@ -44,22 +44,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls(QWidget *client);
+    void buildControls();
     void buildMenu();
     void showHelp();
     void showAbout();
 
     void clearSurface() override;
-    void drawRaisedCell(int x, int y, int width, int height) override;
-    void drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour) override;
-    void drawFlagMark(int x, int y, QRgb colour) override;
+    void drawRaisedCell(int col, int row) override;
+    void drawOpenedCell(int col, int row, const QString &text, QRgb colour) override;
+    void drawFlagMark(int col, int row, QRgb colour) override;
     void showOpenCount(const QString &text) override;
     void showSeconds(const QString &text) override;
     void startClock() override;
     void stopClock() override;
     void beep() override;
     void loadMinePicture() override;
-    void showMinePicture(int x, int y) override;
+    void showMinePicture(int col, int row) override;
     void hideMinePicture() override;
     bool announceLoss() override;
     bool announceWin() override;
@@ -67,30 +67,30 @@ private:
     common::Dialogs &dialogs;
     Beeper &beeper;
     common::Ending &ending;
-    FieldSurface drawing;
+    FieldSurface fieldSurface;
     Minefield minefield;
-    bool activated = false;
+    bool firstFieldLaid = false;
     // The mine picture is found when the game loads but read only when a mine is first shown, since
     // most games never show it.
     QString minePictureFile;
     bool minePictureRead = false;
 
-    FieldArea *client = nullptr;
-    QPushButton *Command1 = nullptr;
-    QLabel *Label2 = nullptr;
-    ClickLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    ClickLabel *Label4 = nullptr;
-    QLabel *Picture1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QMenu *mnugame = nullptr;
-    QAction *mnuBegin = nullptr;
-    QAction *mnuPratice = nullptr;
-    QAction *mnuExpert = nullptr;
-    QAction *mnuover = nullptr;
-    QMenu *mnutext = nullptr;
-    QAction *mnuabout = nullptr;
-    QAction *mnuhow = nullptr;
+    FieldArea *fieldArea = nullptr;
+    QPushButton *playButton = nullptr;
+    QLabel *openCaptionLabel = nullptr;
+    ClickLabel *openCountLabel = nullptr;
+    QLabel *timeCaptionLabel = nullptr;
+    ClickLabel *secondsLabel = nullptr;
+    QLabel *minePictureLabel = nullptr;
+    QTimer *clockTimer = nullptr;
+    QMenu *gameMenu = nullptr;
+    QAction *beginnerAction = nullptr;
+    QAction *practiceAction = nullptr;
+    QAction *expertAction = nullptr;
+    QAction *exitAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *howToPlayAction = nullptr;
 };
 
 // The client area: dark green, showing the drawing surface from its top-left corner.
@@ -98,16 +98,16 @@ class FieldArea : public QWidget {
     Q_OBJECT
 
 public:
-    FieldArea(Form1 &form, const FieldSurface &surface);
+    FieldArea(MainWindow &mainWindow, const FieldSurface &surface);
 
-    const State &field() const { return form.game().state(); }
+    const State &field() const { return mainWindow.game().state(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    Form1 &form;
+    MainWindow &mainWindow;
     const FieldSurface &surface;
 };
 

@@ -1,0 +1,335 @@
+// Layout and wiring of the window. Control positions are written in twips, which common::twipsRect
+// turns into pixels at 15 to the pixel; the field and the mine picture are placed in client pixels.
+#include "bomb/mainwindow.h"
+
+#include "bomb/beeper.h"
+#include "bomb/clicklabel.h"
+#include "bomb/fieldaccessible.h"
+#include "bomb/icon.h"
+#include "bomb/minepicture.h"
+
+#include "common/dialogs.h"
+#include "common/ending.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using common::designFont;
+using common::MessageAnswer;
+using common::MessageButtons;
+using common::MessageIcon;
+using common::twipsRect;
+
+namespace bomb {
+
+namespace {
+
+const QColor DarkGreen(0, 128, 0);
+const QColor LightYellow(255, 255, 128);
+
+void colourLabel(QLabel *label, const QColor &background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+int gameButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        break;
+    }
+    return NoButton;
+}
+
+} // namespace
+
+FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
+    : QWidget(&mainWindow), mainWindow(mainWindow), surface(surface)
+{
+    setObjectName(QStringLiteral("client"));
+    // Before anything asks for this widget's accessible interface, which is then kept.
+    static const bool cellsReadable = (QAccessible::installFactory(fieldAccessible), true);
+    Q_UNUSED(cellsReadable);
+    setAccessibleName(QStringLiteral("雷區"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, DarkGreen);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FieldArea::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), surface.image());
+}
+
+void FieldArea::mousePressEvent(QMouseEvent *event)
+{
+    mainWindow.fieldPressed(event->button(), event->position());
+}
+
+MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
+                       common::Ending &ending, QWidget *parent)
+    : QMainWindow(parent), dialogs(dialogs), beeper(beeper), ending(ending),
+      fieldSurface(devicePixelRatioF()), minefield(*this, random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Drevanto"));
+    setWindowIcon(dynamiteIcon());
+    fieldSurface.setFont(font());
+
+    fieldArea = new FieldArea(*this, fieldSurface);
+    setCentralWidget(fieldArea);
+    buildControls();
+    buildMenu();
+    resize(common::twipsSize(4680, 3210) + QSize(0, menuBar()->sizeHint().height()));
+
+    minefield.load();
+}
+
+// The client area reads the field and the drawing through references, and Qt would delete it only
+// after they are gone: it goes first, so a paint or a screen reader's question during the teardown
+// never reads a destroyed field.
+MainWindow::~MainWindow()
+{
+    delete fieldArea;
+}
+
+void MainWindow::buildControls()
+{
+    playButton = new QPushButton(QStringLiteral(" PLAY"), fieldArea);
+    playButton->setObjectName(QStringLiteral("Command1"));
+    playButton->setGeometry(twipsRect(120, 120, 735, 375));
+    playButton->setFont(designFont(QStringLiteral("新細明體"), 9, true, common::ChineseBig5Charset));
+    connect(playButton, &QPushButton::clicked, this, [this] { minefield.playClicked(); });
+
+    const QFont counterFont = designFont(QStringLiteral("新細明體"), 9.75, true, common::ChineseBig5Charset);
+    openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
+    openCaptionLabel->setObjectName(QStringLiteral("Label2"));
+    openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
+    colourLabel(openCaptionLabel, DarkGreen);
+
+    openCountLabel = new ClickLabel(fieldArea);
+    openCountLabel->setObjectName(QStringLiteral("Label1"));
+    openCountLabel->setGeometry(twipsRect(1560, 120, 495, 255));
+    openCountLabel->setAccessibleName(QStringLiteral("已開格數"));
+    connect(openCountLabel, &ClickLabel::clicked, this, [this] { minefield.openCountClicked(); });
+
+    timeCaptionLabel = new QLabel(QStringLiteral("time"), fieldArea);
+    timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
+    timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
+    colourLabel(timeCaptionLabel, DarkGreen);
+
+    secondsLabel = new ClickLabel(fieldArea);
+    secondsLabel->setObjectName(QStringLiteral("Label4"));
+    secondsLabel->setGeometry(twipsRect(2640, 120, 495, 255));
+    secondsLabel->setAccessibleName(QStringLiteral("秒數"));
+    connect(secondsLabel, &ClickLabel::clicked, this, [this] { minefield.secondsClicked(); });
+
+    for (ClickLabel *counter : {openCountLabel, secondsLabel}) {
+        colourLabel(counter, LightYellow);
+        counter->setFont(counterFont);
+        counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+
+    minePictureLabel = new QLabel(fieldArea);
+    minePictureLabel->setObjectName(QStringLiteral("Picture1"));
+    minePictureLabel->setGeometry(twipsRect(4200, 240, 255, 255));
+    minePictureLabel->setAccessibleName(QStringLiteral("地雷"));
+    minePictureLabel->hide();
+
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("Timer1"));
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [this] { minefield.clockTicked(); });
+}
+
+void MainWindow::buildMenu()
+{
+    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲"));
+    gameMenu->setObjectName(QStringLiteral("mnugame"));
+    beginnerAction =
+        gameMenu->addAction(QStringLiteral("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
+    beginnerAction->setObjectName(QStringLiteral("mnuBegin"));
+    practiceAction =
+        gameMenu->addAction(QStringLiteral("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
+    practiceAction->setObjectName(QStringLiteral("mnuPratice"));
+    expertAction =
+        gameMenu->addAction(QStringLiteral("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });
+    expertAction->setObjectName(QStringLiteral("mnuExpert"));
+    exitAction = gameMenu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); });
+    exitAction->setObjectName(QStringLiteral("mnuover"));
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("說明"));
+    helpMenu->setObjectName(QStringLiteral("mnutext"));
+    aboutAction = helpMenu->addAction(QStringLiteral("關於..."), this, &MainWindow::showAbout);
+    aboutAction->setObjectName(QStringLiteral("mnuabout"));
+    howToPlayAction = helpMenu->addAction(QStringLiteral("玩法"), this, &MainWindow::showHelp);
+    howToPlayAction->setObjectName(QStringLiteral("mnuhow"));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first field is laid when the window first comes up, whether or not the desktop makes it active.
+    if (!firstFieldLaid) {
+        firstFieldLaid = true;
+        minefield.layFirstField();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    clockTimer->stop();
+    if (!ending.isEnding())
+        ending.endProgram(); // closing the window ends the program, also from inside a message box
+    event->accept();
+}
+
+void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
+{
+    if (ending.isEnding())
+        return;
+    const State &field = minefield.state();
+    if (const std::optional<QPoint> cell = cellAt(position, field.colCount, field.rowCount))
+        minefield.pressCell(gameButton(button), cell->x(), cell->y());
+}
+
+void MainWindow::showHelp()
+{
+    dialogs.message(this, QStringLiteral("先將視窗最大化-->按下PLAY--> 可開始玩"),
+                    QStringLiteral("How To Play"), MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void MainWindow::showAbout()
+{
+    dialogs.message(this, QStringLiteral("@ Drevanto 1.0: 打開每一個沒有地雷的格子 @"),
+                    QStringLiteral("About The Game"), MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void MainWindow::clearSurface()
+{
+    fieldSurface.clear(colour::Background);
+    fieldArea->update();
+}
+
+void MainWindow::drawRaisedCell(int col, int row)
+{
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+}
+
+void MainWindow::drawOpenedCell(int col, int row, const QString &text, QRgb colour)
+{
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, text, colour);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+}
+
+void MainWindow::drawFlagMark(int col, int row, QRgb colour)
+{
+    const QPoint corner = cellCorner(col, row);
+    fieldSurface.drawText(corner.x() + 5, corner.y() + 3, QStringLiteral("B"), colour);
+    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+}
+
+void MainWindow::showOpenCount(const QString &text)
+{
+    openCountLabel->setText(text);
+}
+
+void MainWindow::showSeconds(const QString &text)
+{
+    secondsLabel->setText(text);
+}
+
+void MainWindow::startClock()
+{
+    clockTimer->start();
+}
+
+void MainWindow::stopClock()
+{
+    clockTimer->stop();
+}
+
+void MainWindow::beep()
+{
+    beeper.beep();
+}
+
+void MainWindow::loadMinePicture()
+{
+    // The path is fixed against the directory current now, as the game reads it at load.
+    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
+    minePictureRead = false;
+    minePictureLabel->hide();
+}
+
+void MainWindow::showMinePicture(int col, int row)
+{
+    if (!minePictureRead) {
+        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
+        minePictureLabel->setPixmap(picture);
+        minePictureLabel->resize(picture.deviceIndependentSize().toSize());
+        minePictureRead = true;
+    }
+    minePictureLabel->move(cellCorner(col, row));
+    minePictureLabel->raise();
+    minePictureLabel->show();
+}
+
+void MainWindow::hideMinePicture()
+{
+    minePictureLabel->hide();
+}
+
+bool MainWindow::announceLoss()
+{
+    const QPointer<MainWindow> self(this);
+    dialogs.message(this, QStringLiteral("你陣亡了,按下開始可重玩"), QStringLiteral("Sorry"),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
+    return self && !ending.isEnding();
+}
+
+bool MainWindow::announceWin()
+{
+    const QPointer<MainWindow> self(this);
+    const MessageAnswer answer = dialogs.message(
+        this,
+        QStringLiteral("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + QStringLiteral("如果要再玩, 請按開始"),
+        QStringLiteral("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
+    if (!self || ending.isEnding())
+        return false;
+    if (answer == MessageAnswer::No) {
+        ending.endProgram();
+        return false;
+    }
+    return true;
+}
+
+} // namespace bomb
