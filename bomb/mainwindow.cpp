@@ -25,11 +25,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-using common::designFont;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace bomb {
 
@@ -123,10 +123,10 @@ void MainWindow::buildControls()
     playButton = new QPushButton(QStringLiteral(" PLAY"), fieldArea);
     playButton->setObjectName(QStringLiteral("Command1"));
     playButton->setGeometry(twipsRect(120, 120, 735, 375));
-    playButton->setFont(designFont(QStringLiteral("新細明體"), 9, true, common::ChineseBig5Charset));
+    playButton->setFont(windowsFont(QStringLiteral("新細明體"), 9, true, common::ChineseBig5Charset));
     connect(playButton, &QPushButton::clicked, this, [this] { minefield.playClicked(); });
 
-    const QFont counterFont = designFont(QStringLiteral("新細明體"), 9.75, true, common::ChineseBig5Charset);
+    const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 9.75, true, common::ChineseBig5Charset);
     openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));

@@ -268,7 +268,7 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
     painter.setPen(QPen(QColor(30, 90, 150), 1.2));
     const QRectF shown = pressed ? pad.translated(1, 1) : pad;
     painter.drawRoundedRect(shown, 10, 10);
-    QFont font = common::designFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
+    QFont font = common::windowsFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
     font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (words.size() + 1.2))));
     painter.setFont(font);
     painter.setPen(QColor(10, 40, 100));

@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 using common::ChineseBig5Charset;
-using common::designFont;
+using common::windowsFont;
 
 namespace kellisto {
 
@@ -77,13 +77,13 @@ RulesDialog::RulesDialog(QWidget *parent) : QDialog(parent)
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(place(480, 360, 4512, 3612));
 
-    const QFont system = designFont(QStringLiteral("System"), 12, true, ChineseBig5Charset);
+    const QFont system = windowsFont(QStringLiteral("System"), 12, true, ChineseBig5Charset);
     const QColor blue(0, 0, 192);
     makeLabel<common::WrappedLabel>(frame, "Label2",
                                     QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
                                                    "則推車無法再前進;不可同時推動兩個箱子."),
                                     place(216, 276, 3828, 1416),
-                                    designFont(QStringLiteral("細明體"), 12, false, ChineseBig5Charset));
+                                    windowsFont(QStringLiteral("細明體"), 12, false, ChineseBig5Charset));
     for (QLabel *label :
          {makeLabel(frame, "Label1", QStringLiteral("按鍵："), place(300, 2160, 4068, 288), system, blue),
           makeLabel(frame, "Label3", QStringLiteral("利用數字盤的8,2,4,6 可上下左右移動,"),
@@ -103,17 +103,17 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     makeLabel(this, "Kellisto", QStringLiteral("Kellisto"), place(756, 276, 1536, 336),
-              designFont(QStringLiteral("細明體"), 18, true, ChineseBig5Charset), QColor(255, 0, 0));
+              windowsFont(QStringLiteral("細明體"), 18, true, ChineseBig5Charset), QColor(255, 0, 0));
     makeLabel(this, "Version", QStringLiteral("Version 3.00"), place(756, 720, 1476, 240),
-              designFont(QStringLiteral("MS Sans Serif"), 9.6, true));
+              windowsFont(QStringLiteral("MS Sans Serif"), 9.6, true));
     auto *line = new Line(this, place(732, 1080, 0, 0).topLeft(), place(4317, 1095, 0, 0).topLeft(), 2,
                           QColor(64, 64, 64));
     line->setObjectName(QStringLiteral("lin_HorizontalLine1"));
     line->setAccessibleName(QStringLiteral("分隔線"));
     makeLabel(this, "AuthorLabel", QStringLiteral("推箱小組 製作"), place(720, 1200, 2760, 348),
-              designFont(QStringLiteral("MS Sans Serif"), 12, true));
+              windowsFont(QStringLiteral("MS Sans Serif"), 12, true));
     makeLabel(this, "Label1", QStringLiteral("九個關卡與所有圖案皆為原創"), place(720, 1680, 3000, 228),
-              designFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+              windowsFont(QStringLiteral("MS Sans Serif"), 7.8, true));
     makeOk(this, QStringLiteral("OK"), place(3240, 1920, 1035, 360));
 }
 

@@ -23,9 +23,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
-using common::designFont;
 using common::MessageButtons;
 using common::MessageIcon;
+using common::windowsFont;
 
 namespace kellisto {
 
@@ -206,7 +206,7 @@ void MainWindow::buildCounters(QWidget *client)
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
-        label->setFont(designFont(QStringLiteral("VoyLCD"), 9, true));
+        label->setFont(windowsFont(QStringLiteral("VoyLCD"), 9, true));
         setColors(label, Qt::black, color);
         return label;
     };

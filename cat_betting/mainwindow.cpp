@@ -19,8 +19,8 @@
 #include <QPushButton>
 
 using common::ChineseBig5Charset;
-using common::designFont;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace mirabow {
 
@@ -49,7 +49,7 @@ void showNumber(QLabel *label, const QString &text)
 
 QFont romanticFont(qreal points)
 {
-    return designFont(QStringLiteral("金梅浪漫體"), points, false, ChineseBig5Charset);
+    return windowsFont(QStringLiteral("金梅浪漫體"), points, false, ChineseBig5Charset);
 }
 
 // A screen reader announces the table as a window, and the cats and lines as pictures with their
@@ -79,7 +79,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     setObjectName(QStringLiteral("Mirabow"));
     setWindowTitle(QStringLiteral("Mirabow！"));
     setWindowIcon(catFaceIcon());
-    setFont(designFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
+    setFont(windowsFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
     paintWhite(this);
     setAccessibleName(QStringLiteral("Mirabow！"));
 
@@ -148,7 +148,7 @@ QLabel *MainWindow::addLabel(const QString &name, const QString &caption, const 
 
 void MainWindow::buildTable()
 {
-    const QFont numberFont = designFont(QStringLiteral("Arial"), 15.75);
+    const QFont numberFont = windowsFont(QStringLiteral("Arial"), 15.75);
     for (int cat = 0; cat < CatCount; ++cat) {
         oddsLabels[cat] = addLabel(QStringLiteral("rate(%1)").arg(cat), QString(), numberFont,
                                    twipsRect(5520, laneTop(cat), 495, 495), true);
@@ -158,7 +158,7 @@ void MainWindow::buildTable()
         betLabels[cat]->setAccessibleName(catName(cat) + QStringLiteral("的下注金額"));
     }
     bankrollLabel =
-        addLabel(QStringLiteral("sum"), QStringLiteral("2000"), designFont(QStringLiteral("Arial"), 14.25),
+        addLabel(QStringLiteral("sum"), QStringLiteral("2000"), windowsFont(QStringLiteral("Arial"), 14.25),
                  twipsRect(2280, 360, 1095, 375), true);
     bankrollLabel->setAccessibleName(QStringLiteral("賭資"));
     for (QLabel *label : oddsLabels)
@@ -183,7 +183,7 @@ void MainWindow::buildTable()
 
 void MainWindow::buildButtons()
 {
-    const QFont betFont = designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset);
+    const QFont betFont = windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset);
     for (int cat = 0; cat < CatCount; ++cat) {
         auto *button = new QPushButton(catName(cat), this);
         button->setObjectName(QStringLiteral("c%1").arg(cat + 1));

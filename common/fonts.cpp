@@ -1,4 +1,4 @@
-// Font substitution for the design's Windows font names.
+// Font substitution for the Windows font names the games use.
 #include "fonts.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ QStringList withMing(QStringList faces)
     return faces;
 }
 
-// The installed faces that stand for each missing design name, in the order they are tried.
+// The installed faces that stand for each missing Windows name, in the order they are tried.
 QHash<QString, QStringList> &facesOfMissingNames()
 {
     static QHash<QString, QStringList> faces;
@@ -88,10 +88,10 @@ void installFontSubstitutes()
                         {QStringLiteral("DSEG14 Classic"), QStringLiteral("DSEG7 Classic"),
                          QStringLiteral("DejaVu Sans Mono")});
 
-    QApplication::setFont(designFont(MingFamily, 9));
+    QApplication::setFont(windowsFont(MingFamily, 9));
 }
 
-QFont designFont(const QString &family, qreal points, bool bold, int charset)
+QFont windowsFont(const QString &family, qreal points, bool bold, int charset)
 {
     QFont font;
     QStringList families = familiesFor(family);

@@ -1,4 +1,4 @@
-// Placing at the design position, then fitting the frame into the screen's available geometry.
+// Placing at the usual position, then fitting the frame into the screen's available geometry.
 #include "screenfit.h"
 
 #include <QGuiApplication>
@@ -31,15 +31,15 @@ QRect fitRect(const QRect &frame, const QRect &available)
     return frame.translated(dx, dy);
 }
 
-void placeOnScreen(QWidget *window, const QRect &design)
+void placeOnScreen(QWidget *window, const QRect &usual)
 {
-    window->setGeometry(design);
-    QScreen *screen = QGuiApplication::screenAt(design.center());
+    window->setGeometry(usual);
+    QScreen *screen = QGuiApplication::screenAt(usual.center());
     if (!screen)
         screen = window->screen();
     if (!screen)
         return;
-    const QRect frame(window->frameGeometry().topLeft() - window->geometry().topLeft() + design.topLeft(),
+    const QRect frame(window->frameGeometry().topLeft() - window->geometry().topLeft() + usual.topLeft(),
                       window->frameGeometry().size());
     const QRect fitted = fitRect(frame, screen->availableGeometry());
     if (fitted != frame)

@@ -13,8 +13,8 @@ namespace common {
 // top-left corner on the screen, so its title bar and menus stay within reach.
 QRect fitRect(const QRect &frame, const QRect &available);
 
-// Gives the top-level `window` the client geometry `design` (global coordinates), moved onto the screen
-// under the design position if needed. Frame margins count once the window has them.
-void placeOnScreen(QWidget *window, const QRect &design);
+// Gives the top-level `window` the client geometry `usual` (global coordinates), moved onto the screen
+// under that place if needed. Frame margins count once the window has them.
+void placeOnScreen(QWidget *window, const QRect &usual);
 
 } // namespace common

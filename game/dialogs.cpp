@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-using common::designFont;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace noughts {
 
@@ -65,7 +65,7 @@ QPushButton *makeOkButton(QDialog *dialog, const QString &caption, const QRect &
 HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("Content"), QStringLiteral(" 操作說明"));
-    const QFont font = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
+    const QFont font = windowsFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
 
     QFrame *frame = makeFrame(this, twipsRect(240, 120, 3252, 1932));
     makeLabel<common::WrappedLabel>(frame, QStringLiteral("Label1"), helpText(),
@@ -83,19 +83,19 @@ QString HelpDialog::helpText()
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Larnimo"));
-    const QFont dialogFont = designFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
+    const QFont dialogFont = windowsFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
     setFont(dialogFont);
-    const QFont sansSerif = designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont sansSerif = windowsFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     QFrame *frame = makeFrame(this, twipsRect(120, 0, 3252, 2052));
     frame->setFont(sansSerif);
     makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Larnimo"), twipsRect(240, 240, 2772, 372),
               dialogFont);
     makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Noughts and crosses for two at one mouse"),
-              twipsRect(240, 600, 2892, 372), designFont(QStringLiteral("Arial"), 7.5));
+              twipsRect(240, 600, 2892, 372), windowsFont(QStringLiteral("Arial"), 7.5));
     makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("小遊戲工作室 製作"),
               twipsRect(240, 960, 2772, 252),
-              designFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
+              windowsFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
     makeOkButton(this, QStringLiteral("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
 }
 

@@ -17,8 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using common::designFont;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace noughts {
 
@@ -74,7 +74,7 @@ MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(pa
 
 void MainWindow::buildBoard(QWidget *client)
 {
-    const QFont font = designFont(QStringLiteral("MS Sans Serif"), 12);
+    const QFont font = windowsFont(QStringLiteral("MS Sans Serif"), 12);
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
         const QRect place = twipsRect(240 + 360 * (index % 3), 120 + 360 * (index / 3), 372, 372);
         cellButtons[index] = makeButton(client, QStringLiteral("Chess(%1)").arg(index), {}, place, font);
@@ -85,7 +85,7 @@ void MainWindow::buildBoard(QWidget *client)
 
 void MainWindow::buildButtons(QWidget *client)
 {
-    const QFont font = designFont(QStringLiteral("新細明體"), 12, false, common::ChineseBig5Charset);
+    const QFont font = windowsFont(QStringLiteral("新細明體"), 12, false, common::ChineseBig5Charset);
     newGameButton = makeButton(client, QStringLiteral("cmdNewGame"), QStringLiteral("新遊戲"),
                                twipsRect(1680, 120, 852, 372), font);
     exitButton = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),

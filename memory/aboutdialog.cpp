@@ -29,7 +29,7 @@ const QString ContactAddress = QStringLiteral("zembrik@example.org");
 
 QFont dialogFont(qreal points)
 {
-    return common::designFont(QStringLiteral("新細明體"), points, false, ChineseBig5Charset);
+    return common::windowsFont(QStringLiteral("新細明體"), points, false, ChineseBig5Charset);
 }
 
 template <typename Label = QLabel>

@@ -14,8 +14,8 @@
 #include <QTimer>
 
 using common::ChineseBig5Charset;
-using common::designFont;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace memory {
 
@@ -26,7 +26,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setFont(designFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
+    label->setFont(windowsFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -63,7 +63,7 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     setWindowTitle(QStringLiteral("遊戲過關"));
     setWindowIcon(eyeIcon());
     paintWindowColours(this);
-    setFont(designFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
+    setFont(windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
 
     messageFrame = new QGroupBox(QStringLiteral(" 遊戲過關 "), this);
@@ -79,7 +79,7 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     okButton = new QPushButton(QStringLiteral("確定"), messageFrame);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setGeometry(twipsRect(1200, 1320, 975, 495));
-    okButton->setFont(designFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));
+    okButton->setFont(windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
     leftSmileys = makePair(messageFrame, QStringLiteral("Picture1"), 120, 480);

@@ -19,8 +19,8 @@
 #include <QMenuBar>
 
 using common::ChineseBig5Charset;
-using common::designFont;
 using common::twipsRect;
+using common::windowsFont;
 
 namespace memory {
 
@@ -55,7 +55,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildBoard(QWidget *client)
 {
-    const QFont counterFont = designFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset);
+    const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset);
     triesCaption = new QLabel(QStringLiteral("次數："), client);
     triesCaption->setObjectName(QStringLiteral("Label1"));
     triesCaption->setFont(counterFont);

@@ -37,7 +37,7 @@ QSet<QRgb> coloursIn(const FieldSurface &surface, const QRect &area)
 FieldSurface surfaceWithACell()
 {
     FieldSurface surface;
-    surface.setFont(common::designFont(QStringLiteral("新細明體"), 9));
+    surface.setFont(common::windowsFont(QStringLiteral("新細明體"), 9));
     surface.clear(Green);
     surface.drawRaisedCell(20, 60, 20, 20);
     return surface;

@@ -1,5 +1,5 @@
 // For tests: an offscreen screen of a chosen size and scale factor, such as a small laptop screen at
-// scale 2, where windows placed at their design positions would run past the edges.
+// scale 2, where windows placed at their usual positions would run past the edges.
 #pragma once
 
 #include <QSize>

@@ -1,4 +1,4 @@
-// The design's font names reach installed faces: Ming for "新細明體" and "細明體", Kai for the romantic
+// The games' Windows font names reach installed faces: Ming for "新細明體" and "細明體", Kai for the romantic
 // face, a seven-segment face for the LCD counters, and Han text in a Latin face falls back to Ming.
 #include "common/fonts.h"
 
@@ -31,13 +31,13 @@ class TestFonts : public QObject {
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void designNamesReachInstalledFaces_data();
-    void designNamesReachInstalledFaces();
+    void windowsNamesReachInstalledFaces_data();
+    void windowsNamesReachInstalledFaces();
     void chineseTextInALatinFaceIsDrawnInMing();
     void defaultFontIsMing();
 };
 
-void TestFonts::designNamesReachInstalledFaces_data()
+void TestFonts::windowsNamesReachInstalledFaces_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
@@ -53,11 +53,11 @@ void TestFonts::designNamesReachInstalledFaces_data()
                                    << "DejaVu Sans";
 }
 
-void TestFonts::designNamesReachInstalledFaces()
+void TestFonts::windowsNamesReachInstalledFaces()
 {
     QFETCH(QString, family);
     QFETCH(QString, face);
-    const QFont font = designFont(family, 12);
+    const QFont font = windowsFont(family, 12);
     QCOMPARE(QFontInfo(font).family(), face);
     // The face is asked for first, so that Qt does not search in vain for the missing name.
     QCOMPARE(font.families().first(), face);
@@ -66,7 +66,7 @@ void TestFonts::designNamesReachInstalledFaces()
 
 void TestFonts::chineseTextInALatinFaceIsDrawnInMing()
 {
-    const QFont system = designFont("System", 12, true, ChineseBig5Charset);
+    const QFont system = windowsFont("System", 12, true, ChineseBig5Charset);
     QCOMPARE(faceOfFirstGlyph("按鍵：", system), QString("ar pl uming tw"));
     QCOMPARE(faceOfFirstGlyph("Ok", system), QString("dejavu sans"));
 }

@@ -1,5 +1,5 @@
 // Fitting windows onto their screen: the shortest move into the available area, and a dialog placed at
-// its design position on a 1280 by 800 screen at scale 2.
+// its usual position on a 1280 by 800 screen at scale 2.
 #include "common/screenfit.h"
 #include "common/testing/offscreenscreen.h"
 
@@ -17,7 +17,7 @@ private slots:
     void framesMoveTheShortestWayOntoTheScreen_data();
     void framesMoveTheShortestWayOntoTheScreen();
     void aDialogPastTheEdgeIsPlacedWhole();
-    void aDialogThatFitsKeepsItsDesignPosition();
+    void aDialogThatFitsKeepsItsUsualPosition();
 };
 
 void TestScreenFit::framesMoveTheShortestWayOntoTheScreen_data()
@@ -60,7 +60,7 @@ void TestScreenFit::aDialogPastTheEdgeIsPlacedWhole()
     QCOMPARE(dialog.frameGeometry(), QRect(125, 100, 451, 300));
 }
 
-void TestScreenFit::aDialogThatFitsKeepsItsDesignPosition()
+void TestScreenFit::aDialogThatFitsKeepsItsUsualPosition()
 {
     QDialog dialog;
     dialog.setFixedSize(300, 200);

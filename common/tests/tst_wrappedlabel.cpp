@@ -61,7 +61,7 @@ void TestWrappedLabel::linesStandApart()
     const QString paragraph = QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
                                              "則推車無法再前進;不可同時推動兩個箱子.");
     WrappedLabel label(paragraph);
-    label.setFont(designFont(QStringLiteral("細明體"), 12));
+    label.setFont(windowsFont(QStringLiteral("細明體"), 12));
     label.setPalette(QPalette(Qt::white));
     label.setAutoFillBackground(true);
     label.resize(320, 120);
