@@ -3,7 +3,7 @@
 // and one pause of just over half a second. The wait must sleep between events, so its share of the
 // processor stays far under the ceiling of benchsupport.h. A game's own paced runs (with their drawing)
 // are measured in its benchmark program with the same helper.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include "common/clock.h"
 #include "common/ending.h"

@@ -1,10 +1,12 @@
-# add_game_test(<name> LABEL <game> SOURCES <files...> LIBRARIES <targets...>)
-# One Qt Test executable is one CTest test, run on the offscreen platform with the test doubles linked in.
+# add_game_test(<game> <concern> SOURCES <files...> LIBRARIES <targets...>)
+# One Qt Test program, tst_<game>_<concern>, is one CTest test of that name labelled <game> (the game's
+# label, or `common`), run on the offscreen platform with the test doubles linked in.
 # With GAMES_BUILD_TESTS off (the package build) the tests are only built when asked for by name.
 # In a Windows build every test also carries the label "windows"; cross-built, it runs under Wine.
 
-function(add_game_test name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
+function(add_game_test game concern)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    set(name tst_${game}_${concern})
     qt_add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(NOT GAMES_BUILD_TESTS)
@@ -12,7 +14,7 @@ function(add_game_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set(labels "${ARG_LABEL}")
+    set(labels ${game})
     if(WIN32)
         list(APPEND labels windows)
     endif()

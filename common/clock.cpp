@@ -1,8 +1,8 @@
 // The timed wait: pending events first, then a sleep in the event dispatcher until the next event or
 // the deadline, until the clock says the time is up.
-#include "clock.h"
+#include "common/clock.h"
 
-#include "ending.h"
+#include "common/ending.h"
 
 #include <QCoreApplication>
 #include <QPointer>

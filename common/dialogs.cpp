@@ -1,5 +1,5 @@
 // The real message and input boxes, on QMessageBox and QInputDialog.
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // The real ending: close everything, then leave every running event loop of the application.
-#include "ending.h"
+#include "common/ending.h"
 
 #include <QApplication>
 #include <QDialog>

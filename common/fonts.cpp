@@ -1,5 +1,5 @@
 // Font substitution for the Windows font names the games use.
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

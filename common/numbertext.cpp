@@ -1,6 +1,6 @@
 // Padded and plain number texts, and the leading-number reader used for level headers, typed answers
 // and label captions.
-#include "numbertext.h"
+#include "common/numbertext.h"
 
 #include <cstdlib>
 #include <string>

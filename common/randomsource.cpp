@@ -1,5 +1,5 @@
 // The random source the shipped programs use.
-#include "randomsource.h"
+#include "common/randomsource.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // Placing at the usual position, then fitting the frame into the screen's available geometry.
-#include "screenfit.h"
+#include "common/screenfit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

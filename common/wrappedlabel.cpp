@@ -1,5 +1,5 @@
 // Lays the paragraph out line by line at a pitch of 1.2 times the font's height, in whole pixels.
-#include "wrappedlabel.h"
+#include "common/wrappedlabel.h"
 
 #include <QPainter>
 #include <QTextLayout>

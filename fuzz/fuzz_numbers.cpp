@@ -1,9 +1,9 @@
 // The leading-number reader and the go-to answer on any text, read from the bytes as UTF-8 or as raw
 // UTF-16 (so unpaired surrogates and every code unit come up). The value is never NaN, text after the
 // number never changes it, blanks before it never do, and the go-to answer is a level or 0.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "puzzle.h"
+#include "box_pushing/puzzle.h"
 
 #include "common/numbertext.h"
 

@@ -2,7 +2,7 @@
 // [0, 1), then a seed for whatever is drawn after them.
 #pragma once
 
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
 #include "common/testing/scriptedrandom.h"
 

@@ -1,5 +1,5 @@
 // Asks the accessibility layer itself, as a screen reader would, without needing a bus.
-#include "accessibility.h"
+#include "common/testing/accessibility.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Polls for the active modal widget from inside its own event loop.
-#include "modal.h"
+#include "common/testing/modal.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The offscreen platform reads its screens from a JSON file named in the platform's options. The file
 // is made in the working folder and named without its folder: the options are split at colons, so a
 // Windows path with its drive letter would be cut short.
-#include "offscreenscreen.h"
+#include "common/testing/offscreenscreen.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "processortime.h"
+#include "common/testing/processortime.h"
 
 #ifdef _WIN32
 #include <windows.h>

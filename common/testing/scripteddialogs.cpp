@@ -1,5 +1,5 @@
 // Recording, scripted message and input boxes.
-#include "scripteddialogs.h"
+#include "common/testing/scripteddialogs.h"
 
 namespace common::testing {
 

@@ -1,5 +1,5 @@
 // Scripted draws, then seeded ones.
-#include "scriptedrandom.h"
+#include "common/testing/scriptedrandom.h"
 
 namespace common::testing {
 

@@ -1,5 +1,5 @@
 // Closing everything without quitting the test program.
-#include "testending.h"
+#include "common/testing/testending.h"
 
 namespace common::testing {
 

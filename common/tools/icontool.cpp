@@ -1,6 +1,6 @@
 // Draws each size on the offscreen platform, so the build needs no display. Paths come from Qt's own
 // reading of the command line, which keeps every character whatever the system's code page.
-#include "icontool.h"
+#include "common/tools/icontool.h"
 
 #include <QBuffer>
 #include <QDir>

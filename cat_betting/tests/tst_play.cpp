@@ -538,4 +538,4 @@ void TestMirabow::nothingStartsInsideARace()
 }
 
 QTEST_MAIN(TestMirabow)
-#include "tst_mirabow.moc"
+#include "tst_play.moc"
