@@ -45,12 +45,9 @@ void addWaitAndFireRows(const QStringList &waitNames)
             QTest::addRow("%s, %s", qPrintable(waitNames[wait]), qPrintable(fireName(fire))) << wait << fire;
 }
 
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside)
-{
-    return actInsideWait(dialogs, open, inside, [] { return true; });
-}
+namespace {
 
+// Runs `inside` once from within the wait `open` enters, where `ready` holds; returns whether it ran.
 bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
                    const std::function<void()> &inside, const std::function<bool()> &ready)
 {
@@ -84,8 +81,6 @@ bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
     dialogs.whileInputShown = previousInputHook;
     return probe->ran;
 }
-
-namespace {
 
 // The hook that does one kind of fire, and the check of what it leaves.
 struct FireHook {
@@ -128,9 +123,8 @@ bool fireInsideWait(ScriptedDialogs &dialogs, const WaitHooks &hooks, Fire fire)
         if (hooks.afterFire)
             hooks.afterFire();
     };
-    if (hooks.ready)
-        return actInsideWait(dialogs, hooks.open, inside, hooks.ready);
-    return actInsideWait(dialogs, hooks.open, inside);
+    const std::function<bool()> anyWait = [] { return true; };
+    return actInsideWait(dialogs, hooks.open, inside, hooks.ready ? hooks.ready : anyWait);
 }
 
 void checkAfterFire(const WaitHooks &hooks, Fire fire)

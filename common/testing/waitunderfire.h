@@ -40,24 +40,13 @@ template <typename Waits> void addWaitAndFireRows(const Waits &waits)
     addWaitAndFireRows(names);
 }
 
-// Calls `open`, which must enter a wait, and runs `inside` once from within that wait: from the
-// scripted boxes' hooks when the wait is a scripted box, otherwise from the first timer event handled
-// while `open` is still running (a modal dialog's or a timed wait's own event loop). A wait that is
-// not entered leaves `inside` unrun. A modal dialog still up after `inside` is then closed, so the wait
-// ends. Returns whether `inside` ran.
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside);
-// The same, with `inside` run only from a wait in which `ready` holds: for one wait among several that
-// `open` enters (the last of a run of timed waits, a box after other boxes).
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside, const std::function<bool()> &ready);
-
 // What a game's wait test says about its game, filled in once per row: how to enter the wait, how the
 // game does each kind of fire, and what must hold once the wait is over. The dispatch over the kinds of
 // fire is fireInsideWait's and checkAfterFire's, so that a game's test names only its own actions.
 struct WaitHooks {
     std::function<void()> open; // enters the wait
-    // Optional: holds in the one wait to act from, where `open` enters several.
+    // Optional: holds in the one wait to act from, where `open` enters several (the last of a run of
+    // timed waits, a box after other boxes).
     std::function<bool()> ready;
     // Optional, inside the wait just before and just after the fire: to note what stood then, or to
     // let the wait go on.
@@ -78,7 +67,11 @@ struct WaitHooks {
     std::function<void()> afterOtherDialogs;
 };
 
-// Enters the wait of `hooks` and does `fire` once from inside it, between beforeFire and afterFire.
+// Calls `hooks.open`, which must enter a wait, and does `fire` once from inside it, between beforeFire
+// and afterFire: from the scripted boxes' hooks when the wait is a scripted box, otherwise from the
+// first timer event handled while `open` is still running (a modal dialog's or a timed wait's own event
+// loop), and only from a wait in which `ready` holds where it is given. A modal dialog still up after
+// the fire is then closed, so the wait ends.
 // Returns whether the fire ran, for the test to verify: a missing hook for `fire` is named in a warning
 // and the wait is not entered, so the row fails rather than passing with nothing done.
 bool fireInsideWait(ScriptedDialogs &dialogs, const WaitHooks &hooks, Fire fire);
