@@ -92,38 +92,23 @@ void TestWaits::everyBoxSurvivesFire()
     qsizetype boxesAtFire = -1;
     int openAtFire = -1;
     int beepsAtFire = -1;
-    const bool inside = common::testing::actInsideWait(
-        game.dialogs, [&] { entry.open(game); },
-        [&] {
-            boxesAtFire = game.dialogs.messages.size();
-            switch (fire) {
-            case Fire::CloseWindow:
-                game.mainWindow->close();
-                break;
-            case Fire::DestroyWindow:
-                common::testing::destroyWindow(game.mainWindow);
-                break;
-            case Fire::EndProgram:
-                game.trigger("mnuover");
-                break;
-            case Fire::NewGame:
-                game.play();
-                break;
-            case Fire::OtherDialogs:
-                game.trigger("mnuhow");
-                game.trigger("mnuabout");
-                break;
-            }
-            if (game.mainWindow)
-                openAtFire = game.openCells();
-            beepsAtFire = game.beeper.beeps;
-        });
-    QVERIFY(inside);
-
-    switch (fire) {
-    case Fire::CloseWindow:
-    case Fire::DestroyWindow:
-    case Fire::EndProgram:
+    common::testing::WaitHooks hooks;
+    hooks.open = [&] { entry.open(game); };
+    hooks.beforeFire = [&] { boxesAtFire = game.dialogs.messages.size(); };
+    hooks.closeWindow = [&] { game.mainWindow->close(); };
+    hooks.destroyWindow = [&] { common::testing::destroyWindow(game.mainWindow); };
+    hooks.endProgram = [&] { game.trigger("mnuover"); };
+    hooks.newGame = [&] { game.play(); };
+    hooks.otherDialogs = [&] {
+        game.trigger("mnuhow");
+        game.trigger("mnuabout");
+    };
+    hooks.afterFire = [&] {
+        if (game.mainWindow)
+            openAtFire = game.openCells();
+        beepsAtFire = game.beeper.beeps;
+    };
+    hooks.afterLeaving = [&] {
         QCOMPARE(game.ending.endCount, 1);
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(game.beeper.beeps, beepsAtFire); // the press unwound without its closing beep
@@ -132,16 +117,16 @@ void TestWaits::everyBoxSurvivesFire()
             QVERIFY(!game.mainWindow->isVisible());
             QCOMPARE(game.openCells(), openAtFire); // the flood stopped where the box stood
         }
-        break;
-    case Fire::NewGame:
+    };
+    hooks.afterNewGame = [&] {
         QCOMPARE(game.ending.endCount, 0);
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(game.openCells(), 0); // nothing of the old press reached the new field
         QCOMPARE(game.mainWindow->game().state().openCount, qint16(0));
         QCOMPARE(game.mainWindow->game().state().gameOver, qint16(0));
         QCOMPARE(game.beeper.beeps, beepsAtFire);
-        break;
-    case Fire::OtherDialogs: {
+    };
+    hooks.afterOtherDialogs = [&] {
         QStringList expected = peaceful.dialogs.messageTexts();
         expected.insert(1, game.dialogs.messages[1].text);
         expected.insert(2, game.dialogs.messages[2].text);
@@ -150,9 +135,10 @@ void TestWaits::everyBoxSurvivesFire()
         QCOMPARE(game.dialogs.messages[2].title, QString("About The Game"));
         QCOMPARE(game.openCells(), peaceful.openCells());
         QCOMPARE(game.beeper.beeps, peaceful.beeper.beeps);
-        break;
-    }
-    }
+    };
+
+    QVERIFY(common::testing::fireInsideWait(game.dialogs, hooks, fire));
+    common::testing::checkAfterFire(hooks, fire);
 }
 
 QTEST_MAIN(TestWaits)

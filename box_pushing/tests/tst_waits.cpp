@@ -159,39 +159,25 @@ void TestWaits::everyWaitSurvivesFire()
     qsizetype boxesAtFire = -1;
     Seen atFire;
     bool dialogsSeen = true;
-    const bool inside = common::testing::actInsideWait(
-        game.dialogs, [&] { entry.open(*game.window, game.dialogs, game.map); },
-        [&] {
-            boxesAtFire = game.dialogs.messages.size();
-            switch (fire) {
-            case Fire::CloseWindow:
-                game.window->close();
-                break;
-            case Fire::DestroyWindow:
-                common::testing::destroyWindow(game.window);
-                break;
-            case Fire::EndProgram:
-                trigger(*game.window, "EndMnu");
-                break;
-            case Fire::NewGame:
-                QFile::rename(game.map + QStringLiteral(".away"), game.map);
-                click(*game.window, "restore");
-                break;
-            case Fire::OtherDialogs:
-                dialogsSeen =
-                    common::testing::openAndCloseDialog([&] { trigger(*game.window, "RuleMnu"); }) &&
-                    common::testing::openAndCloseDialog([&] { trigger(*game.window, "AboutMnu"); });
-                break;
-            }
-            if (game.window)
-                atFire = game.seen();
-        });
-    QVERIFY(inside);
-
-    switch (fire) {
-    case Fire::CloseWindow:
-    case Fire::DestroyWindow:
-    case Fire::EndProgram:
+    common::testing::WaitHooks hooks;
+    hooks.open = [&] { entry.open(*game.window, game.dialogs, game.map); };
+    hooks.beforeFire = [&] { boxesAtFire = game.dialogs.messages.size(); };
+    hooks.closeWindow = [&] { game.window->close(); };
+    hooks.destroyWindow = [&] { common::testing::destroyWindow(game.window); };
+    hooks.endProgram = [&] { trigger(*game.window, "EndMnu"); };
+    hooks.newGame = [&] {
+        QFile::rename(game.map + QStringLiteral(".away"), game.map);
+        click(*game.window, "restore");
+    };
+    hooks.otherDialogs = [&] {
+        dialogsSeen = common::testing::openAndCloseDialog([&] { trigger(*game.window, "RuleMnu"); }) &&
+                      common::testing::openAndCloseDialog([&] { trigger(*game.window, "AboutMnu"); });
+    };
+    hooks.afterFire = [&] {
+        if (game.window)
+            atFire = game.seen();
+    };
+    hooks.afterLeaving = [&] {
         QCOMPARE(game.ending.endCount, 1);                   // closing the main window ends the program too
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire); // and nothing more was shown
         QCOMPARE(bool(game.window), fire != Fire::DestroyWindow);
@@ -199,18 +185,20 @@ void TestWaits::everyWaitSurvivesFire()
             QVERIFY(!game.window->isVisible());
             QCOMPARE(game.seen(), atFire);
         }
-        break;
-    case Fire::NewGame:
+    };
+    hooks.afterNewGame = [&] {
         QCOMPARE(game.ending.endCount, 0);
         QCOMPARE(game.seen(), atFire); // the restarted level stays as it was restarted
         QCOMPARE(game.seen().steps, 0);
-        break;
-    case Fire::OtherDialogs:
+    };
+    hooks.afterOtherDialogs = [&] {
         QVERIFY(dialogsSeen);
         QCOMPARE(game.dialogs.messageTexts(), peacefulTexts);
         QCOMPARE(game.seen(), peaceful);
-        break;
-    }
+    };
+
+    QVERIFY(common::testing::fireInsideWait(game.dialogs, hooks, fire));
+    common::testing::checkAfterFire(hooks, fire);
 }
 
 QTEST_MAIN(TestWaits)

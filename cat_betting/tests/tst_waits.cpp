@@ -188,49 +188,30 @@ void TestWaits::everyWaitSurvivesFire()
     int waitAtFire = -1;
     int drawsAtFire = -1;
     QStringList tableAtFire;
-    const auto ready = [&] {
+    common::testing::WaitHooks hooks;
+    hooks.open = [&] { runRace(race, entry, true); };
+    hooks.ready = [&] {
         if (!inBox)
             return race.clock.holding();
         return race.dialogs.messages.size() == entry.boxesBefore + 1 &&
                race.dialogs.messages.last().text == entry.box;
     };
-    const bool inside = common::testing::actInsideWait(
-        race.dialogs, [&] { runRace(race, entry, true); },
-        [&] {
-            boxesAtFire = race.dialogs.messages.size();
-            waitAtFire = race.clock.waits();
-            switch (fire) {
-            case Fire::CloseWindow:
-                race.window->close();
-                break;
-            case Fire::DestroyWindow:
-                common::testing::destroyWindow(race.window);
-                break;
-            case Fire::EndProgram:
-                race.ending.endProgram();
-                break;
-            case Fire::NewGame:
-                race.button("start")->click();
-                break;
-            case Fire::OtherDialogs:
-                race.button("stop")->click();
-                break;
-            }
-            drawsAtFire = race.random.drawCount();
-            if (race.window)
-                tableAtFire = race.table();
-            race.clock.release();
-        },
-        ready);
-    QVERIFY(inside);
-    QCOMPARE(boxesAtFire, entry.boxesBefore + (inBox ? 1 : 0));
-    if (!inBox)
-        QCOMPARE(waitAtFire, entry.holdAt);
-
-    switch (fire) {
-    case Fire::CloseWindow:
-    case Fire::DestroyWindow:
-    case Fire::EndProgram:
+    hooks.beforeFire = [&] {
+        boxesAtFire = race.dialogs.messages.size();
+        waitAtFire = race.clock.waits();
+    };
+    hooks.closeWindow = [&] { race.window->close(); };
+    hooks.destroyWindow = [&] { common::testing::destroyWindow(race.window); };
+    hooks.endProgram = [&] { race.ending.endProgram(); };
+    hooks.newGame = [&] { race.button("start")->click(); };
+    hooks.otherDialogs = [&] { race.button("stop")->click(); };
+    hooks.afterFire = [&] {
+        drawsAtFire = race.random.drawCount();
+        if (race.window)
+            tableAtFire = race.table();
+        race.clock.release();
+    };
+    hooks.afterLeaving = [&] {
         // The race stopped where it stood: no further box, step, draw, payout or reset.
         QCOMPARE(race.ending.endCount, 1);
         QCOMPARE(race.dialogs.messages.size(), boxesAtFire);
@@ -240,9 +221,9 @@ void TestWaits::everyWaitSurvivesFire()
             QVERIFY(!race.window->isVisible());
             QCOMPARE(race.table(), tableAtFire);
         }
-        break;
-    case Fire::NewGame:
-    case Fire::OtherDialogs: {
+    };
+    // Start pressed again, or the stop's question cancelled: the race goes on as it does in peace.
+    hooks.afterNewGame = [&] {
         QStringList expected = peaceful.dialogs.messageTexts();
         if (opensQuit)
             expected.insert(boxesAtFire, QuitText);
@@ -251,9 +232,14 @@ void TestWaits::everyWaitSurvivesFire()
         QCOMPARE(race.random.drawCount(), peaceful.random.drawCount());
         QCOMPARE(race.table(), peaceful.table());
         QCOMPARE(race.window->isVisible(), peaceful.window->isVisible());
-        break;
-    }
-    }
+    };
+    hooks.afterOtherDialogs = hooks.afterNewGame;
+
+    QVERIFY(common::testing::fireInsideWait(race.dialogs, hooks, fire));
+    QCOMPARE(boxesAtFire, entry.boxesBefore + (inBox ? 1 : 0));
+    if (!inBox)
+        QCOMPARE(waitAtFire, entry.holdAt);
+    common::testing::checkAfterFire(hooks, fire);
 }
 
 QTEST_MAIN(TestWaits)

@@ -45,12 +45,9 @@ void addWaitAndFireRows(const QStringList &waitNames)
             QTest::addRow("%s, %s", qPrintable(waitNames[wait]), qPrintable(fireName(fire))) << wait << fire;
 }
 
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside)
-{
-    return actInsideWait(dialogs, open, inside, [] { return true; });
-}
+namespace {
 
+// Runs `inside` once from within the wait `open` enters, where `ready` holds; returns whether it ran.
 bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
                    const std::function<void()> &inside, const std::function<bool()> &ready)
 {
@@ -83,6 +80,62 @@ bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
     dialogs.whileMessageShown = previousMessageHook;
     dialogs.whileInputShown = previousInputHook;
     return probe->ran;
+}
+
+// The hook that does one kind of fire, and the check of what it leaves.
+struct FireHook {
+    const std::function<void()> &act;
+    const std::function<void()> &check;
+};
+
+FireHook fireHook(const WaitHooks &hooks, Fire fire)
+{
+    switch (fire) {
+    case Fire::CloseWindow:
+        return {hooks.closeWindow, hooks.afterLeaving};
+    case Fire::DestroyWindow:
+        return {hooks.destroyWindow, hooks.afterLeaving};
+    case Fire::EndProgram:
+        return {hooks.endProgram, hooks.afterLeaving};
+    case Fire::NewGame:
+        return {hooks.newGame, hooks.afterNewGame};
+    case Fire::OtherDialogs:
+        return {hooks.otherDialogs, hooks.afterOtherDialogs};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+bool fireInsideWait(ScriptedDialogs &dialogs, const WaitHooks &hooks, Fire fire)
+{
+    const std::function<void()> &act = fireHook(hooks, fire).act;
+    if (!act) {
+        qWarning("the game's test has no hook to %s", qPrintable(fireName(fire)));
+        return false;
+    }
+    const auto inside = [&hooks, &act] {
+        if (hooks.beforeFire)
+            hooks.beforeFire();
+        if (QTest::currentTestFailed()) // a check before the fire failed: the row is over
+            return;
+        act();
+        if (hooks.afterFire)
+            hooks.afterFire();
+    };
+    const std::function<bool()> anyWait = [] { return true; };
+    return actInsideWait(dialogs, hooks.open, inside, hooks.ready ? hooks.ready : anyWait);
+}
+
+void checkAfterFire(const WaitHooks &hooks, Fire fire)
+{
+    const std::function<void()> &check = fireHook(hooks, fire).check;
+    if (!check) {
+        QTest::qFail(qPrintable(QStringLiteral("no check after the fire %1").arg(fireName(fire))), __FILE__,
+                     __LINE__);
+        return;
+    }
+    check();
 }
 
 void destroyWindow(QWidget *window)

@@ -1,7 +1,8 @@
 // For tests of the nested waits (message and input boxes, modal dialogs, timed waits): enter a wait,
 // and from inside it do what a player or the system may do while a handler is still on the stack —
 // close or destroy the main window, end the program, start a new game, open and close other dialogs.
-// Each game's test runs its table of waits against every kind of fire and checks the aftermath.
+// Each game's test fills in its hooks (its waits, its fires, its checks) and runs its table of waits
+// against every kind of fire.
 #pragma once
 
 #include <QMetaType>
@@ -39,17 +40,43 @@ template <typename Waits> void addWaitAndFireRows(const Waits &waits)
     addWaitAndFireRows(names);
 }
 
-// Calls `open`, which must enter a wait, and runs `inside` once from within that wait: from the
-// scripted boxes' hooks when the wait is a scripted box, otherwise from the first timer event handled
-// while `open` is still running (a modal dialog's or a timed wait's own event loop). A wait that is
-// not entered leaves `inside` unrun. A modal dialog still up after `inside` is then closed, so the wait
-// ends. Returns whether `inside` ran.
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside);
-// The same, with `inside` run only from a wait in which `ready` holds: for one wait among several that
-// `open` enters (the last of a run of timed waits, a box after other boxes).
-bool actInsideWait(ScriptedDialogs &dialogs, const std::function<void()> &open,
-                   const std::function<void()> &inside, const std::function<bool()> &ready);
+// What a game's wait test says about its game, filled in once per row: how to enter the wait, how the
+// game does each kind of fire, and what must hold once the wait is over. The dispatch over the kinds of
+// fire is fireInsideWait's and checkAfterFire's, so that a game's test names only its own actions.
+struct WaitHooks {
+    std::function<void()> open; // enters the wait
+    // Optional: holds in the one wait to act from, where `open` enters several (the last of a run of
+    // timed waits, a box after other boxes).
+    std::function<bool()> ready;
+    // Optional, inside the wait just before and just after the fire: to note what stood then, or to
+    // let the wait go on.
+    std::function<void()> beforeFire;
+    std::function<void()> afterFire;
+
+    // The fires, one for each kind, as the game does them from inside the wait.
+    std::function<void()> closeWindow;
+    std::function<void()> destroyWindow;
+    std::function<void()> endProgram;
+    std::function<void()> newGame;
+    std::function<void()> otherDialogs;
+
+    // The checks once the wait is over: after the window was closed or destroyed or the program ended,
+    // after a new game, after the other dialogs.
+    std::function<void()> afterLeaving;
+    std::function<void()> afterNewGame;
+    std::function<void()> afterOtherDialogs;
+};
+
+// Calls `hooks.open`, which must enter a wait, and does `fire` once from inside it, between beforeFire
+// and afterFire: from the scripted boxes' hooks when the wait is a scripted box, otherwise from the
+// first timer event handled while `open` is still running (a modal dialog's or a timed wait's own event
+// loop), and only from a wait in which `ready` holds where it is given. A modal dialog still up after
+// the fire is then closed, so the wait ends.
+// Returns whether the fire ran, for the test to verify: a missing hook for `fire` is named in a warning
+// and the wait is not entered, so the row fails rather than passing with nothing done.
+bool fireInsideWait(ScriptedDialogs &dialogs, const WaitHooks &hooks, Fire fire);
+// Runs the check of `hooks` for what `fire` left; a missing check fails the row.
+void checkAfterFire(const WaitHooks &hooks, Fire fire);
 
 // Closes `window` and deletes it at once, as a window with WA_DeleteOnClose is when a nested loop
 // handles its deferred deletion.

@@ -71,38 +71,34 @@ void TestWaits::everyDialogSurvivesFire()
     const QStringList finished = captions(*window);
     bool otherSeen = true;
 
-    const bool inside = common::testing::actInsideWait(
-        dialogs, [&] { trigger(*window, entry.action); },
-        [&] {
-            switch (fire) {
-            case Fire::CloseWindow:
-                window->close();
-                break;
-            case Fire::DestroyWindow:
-                common::testing::destroyWindow(window);
-                break;
-            case Fire::EndProgram:
-                window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
-                break;
-            case Fire::NewGame:
-                window->findChild<QPushButton *>(QStringLiteral("cmdNewGame"))->click();
-                break;
-            case Fire::OtherDialogs:
-                otherSeen = common::testing::openAndCloseDialog([&] { trigger(*window, entry.other); });
-                break;
-            }
-        });
-    QVERIFY(inside);
+    common::testing::WaitHooks hooks;
+    hooks.open = [&] { trigger(*window, entry.action); };
+    hooks.closeWindow = [&] { window->close(); };
+    hooks.destroyWindow = [&] { common::testing::destroyWindow(window); };
+    hooks.endProgram = [&] { window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click(); };
+    hooks.newGame = [&] { window->findChild<QPushButton *>(QStringLiteral("cmdNewGame"))->click(); };
+    hooks.otherDialogs = [&] {
+        otherSeen = common::testing::openAndCloseDialog([&] { trigger(*window, entry.other); });
+    };
+    // One check for every fire: the board either stands as it was finished or was cleared for the new game.
+    const auto afterwards = [&] {
+        const bool ended =
+            fire == Fire::CloseWindow || fire == Fire::DestroyWindow || fire == Fire::EndProgram;
+        QCOMPARE(ending.endCount, ended ? 1 : 0);
+        QCOMPARE(bool(window), fire != Fire::DestroyWindow);
+        if (window) {
+            QCOMPARE(window->isVisible(), !ended);
+            QCOMPARE(captions(*window), fire == Fire::NewGame ? QStringList(9, QString()) : finished);
+            QCOMPARE(window->game().state().winner, qint16(fire == Fire::NewGame ? 0 : 1));
+        }
+        QVERIFY(otherSeen);
+    };
+    hooks.afterLeaving = afterwards;
+    hooks.afterNewGame = afterwards;
+    hooks.afterOtherDialogs = afterwards;
 
-    const bool ended = fire == Fire::CloseWindow || fire == Fire::DestroyWindow || fire == Fire::EndProgram;
-    QCOMPARE(ending.endCount, ended ? 1 : 0);
-    QCOMPARE(bool(window), fire != Fire::DestroyWindow);
-    if (window) {
-        QCOMPARE(window->isVisible(), !ended);
-        QCOMPARE(captions(*window), fire == Fire::NewGame ? QStringList(9, QString()) : finished);
-        QCOMPARE(window->game().state().winner, qint16(fire == Fire::NewGame ? 0 : 1));
-    }
-    QVERIFY(otherSeen);
+    QVERIFY(common::testing::fireInsideWait(dialogs, hooks, fire));
+    common::testing::checkAfterFire(hooks, fire);
     delete window.data();
 }
 

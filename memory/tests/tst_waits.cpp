@@ -80,39 +80,31 @@ void TestWaits::pauseSurvivesFire()
     QCOMPARE(aboutWasOpen, wait == 2);
 
     QPointer<AboutDialog> aboutInside;
-    const bool inside = common::testing::actInsideWait(
-        w.dialogs, [&] { turnPair(w); },
-        [&] {
-            QCOMPARE(w.facesShown(), 2);
-            switch (fire) {
-            case Fire::CloseWindow:
-                w.mainWindow.close();
-                break;
-            case Fire::DestroyWindow:
-                common::testing::destroyWindow(w.owned.release());
-                break;
-            case Fire::EndProgram:
-                w.action("exit")->trigger();
-                break;
-            case Fire::NewGame:
-                w.deal();
-                playToTheEnd(w);
-                break;
-            case Fire::OtherDialogs:
-                w.action("about")->trigger();
-                aboutInside = w.mainWindow.aboutDialog();
-                aboutInside->findChild<QPushButton *>("cmdSysInfo")->click();
-                aboutInside->close();
-                break;
-            }
-            w.clock.advance(0.51);
-        });
-    QVERIFY(inside);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    switch (fire) {
-    case Fire::CloseWindow:
-    case Fire::EndProgram:
+    common::testing::WaitHooks hooks;
+    hooks.open = [&] { turnPair(w); };
+    hooks.beforeFire = [&] { QCOMPARE(w.facesShown(), 2); };
+    hooks.closeWindow = [&] { w.mainWindow.close(); };
+    hooks.destroyWindow = [&] { common::testing::destroyWindow(w.owned.release()); };
+    hooks.endProgram = [&] { w.action("exit")->trigger(); };
+    hooks.newGame = [&] {
+        w.deal();
+        playToTheEnd(w);
+    };
+    hooks.otherDialogs = [&] {
+        w.action("about")->trigger();
+        aboutInside = w.mainWindow.aboutDialog();
+        aboutInside->findChild<QPushButton *>("cmdSysInfo")->click();
+        aboutInside->close();
+    };
+    hooks.afterFire = [&] { w.clock.advance(0.51); };
+    hooks.afterLeaving = [&] {
+        if (fire == Fire::DestroyWindow) {
+            QVERIFY(!window);
+            QVERIFY(!over); // the dialogs go with the window
+            QVERIFY(!about);
+            QCOMPARE(w.ending.endCount, 0);
+            return;
+        }
         QVERIFY(!window->isVisible());
         // The try never came back to the board it left.
         QVERIFY(w.cardFace(0)->isVisibleTo(window));
@@ -123,14 +115,8 @@ void TestWaits::pauseSurvivesFire()
         // Closing the main window alone leaves the other windows open; the exit closes them all.
         QCOMPARE(over && over->isVisible(), overWasOpen && fire == Fire::CloseWindow);
         QCOMPARE(about && about->isVisible(), aboutWasOpen && fire == Fire::CloseWindow);
-        break;
-    case Fire::DestroyWindow:
-        QVERIFY(!window);
-        QVERIFY(!over); // the dialogs go with the window
-        QVERIFY(!about);
-        QCOMPARE(w.ending.endCount, 0);
-        break;
-    case Fire::NewGame:
+    };
+    hooks.afterNewGame = [&] {
         // The won deal stands: every card up, ten tries, the game-over dialog showing them.
         QCOMPARE(w.facesShown(), CardCount);
         QCOMPARE(w.tries(), QString("10"));
@@ -140,8 +126,8 @@ void TestWaits::pauseSurvivesFire()
         QVERIFY(w.mainWindow.gameOverDialog() && w.mainWindow.gameOverDialog()->isVisible());
         QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
         QCOMPARE(w.ending.endCount, 0);
-        break;
-    case Fire::OtherDialogs:
+    };
+    hooks.afterOtherDialogs = [&] {
         // The pause ended as it does undisturbed, with the box of the button on the record.
         QCOMPARE(w.facesShown(), 0);
         QCOMPARE(w.tries(), QString("1"));
@@ -152,8 +138,11 @@ void TestWaits::pauseSurvivesFire()
         QCOMPARE(w.ending.endCount, 0);
         w.click(2); // the board takes clicks again
         QCOMPARE(w.facesShown(), 1);
-        break;
-    }
+    };
+
+    QVERIFY(common::testing::fireInsideWait(w.dialogs, hooks, fire));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    common::testing::checkAfterFire(hooks, fire);
     if (over)
         over->close();
     if (about)
