@@ -1,7 +1,7 @@
 // Entering a wait and acting from inside it, whatever kind of wait it is.
-#include "waitunderfire.h"
+#include "common/testing/waitunderfire.h"
 
-#include "scripteddialogs.h"
+#include "common/testing/scripteddialogs.h"
 
 #include <QApplication>
 #include <QDialog>
