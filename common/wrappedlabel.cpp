@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -31,13 +32,19 @@ void WrappedLabel::paintEvent(QPaintEvent *event)
     layout.setTextOption(option);
 
     layout.beginLayout();
-    qreal top = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(room.width());
-        line.setPosition(QPointF(0, top));
-        top += linePitch();
-    }
     layout.endLayout();
+
+    // A label too short for its paragraph at the full pitch sets the lines as far apart as its height
+    // allows, so the last one is not cut off, but never touching.
+    const int lines = layout.lineCount();
+    const qreal height = QFontMetricsF(font()).height();
+    qreal pitch = linePitch();
+    if (lines > 1 && (lines - 1) * pitch + height > room.height())
+        pitch = std::max(std::floor((room.height() - height) / (lines - 1)), std::ceil(height) + 1);
+    for (int index = 0; index < lines; ++index)
+        layout.lineAt(index).setPosition(QPointF(0, index * pitch));
 
     QPainter painter(this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));

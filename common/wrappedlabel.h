@@ -13,7 +13,7 @@ class WrappedLabel : public QLabel {
 public:
     explicit WrappedLabel(const QString &text, QWidget *parent = nullptr);
 
-    // Distance from one line's top to the next one's, in whole pixels.
+    // Distance from one line's top to the next one's, in whole pixels, where the label is tall enough.
     qreal linePitch() const;
 
 protected:

@@ -1,6 +1,6 @@
 // A wrapped paragraph in the Ming face keeps its lines apart: on the rendered label every line's ink
 // is separated from the next by blank rows, a fifth of the font's height at least, and the label's
-// text stays the plain paragraph.
+// text stays the plain paragraph. A label too short for the full spacing still shows its last line whole.
 #include "common/fonts.h"
 #include "common/wrappedlabel.h"
 
@@ -16,6 +16,7 @@ namespace {
 struct Ink {
     int bands = 0;              // runs of pixel rows that hold ink
     int narrowestGap = INT_MAX; // fewest blank rows between two runs
+    int lastRow = -1;           // the lowest row that holds ink
 };
 
 // Any ink on a white ground, however faint: the row that antialiasing leaves partly covered at a line's
@@ -38,9 +39,10 @@ Ink inkOf(const QImage &image)
                 ink.narrowestGap = qMin(ink.narrowestGap, blankRows);
             ++ink.bands;
         }
-        if (hasInk)
+        if (hasInk) {
             blankRows = 0;
-        else if (blankRows >= 0)
+            ink.lastRow = y;
+        } else if (blankRows >= 0)
             ++blankRows;
     }
     return ink;
@@ -54,6 +56,7 @@ class TestWrappedLabel : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutes(); }
     void linesStandApart();
+    void aShortLabelShowsItsLastLineWhole();
 };
 
 void TestWrappedLabel::linesStandApart()
@@ -74,6 +77,25 @@ void TestWrappedLabel::linesStandApart()
     QCOMPARE(ink.bands, lines);
     const double fontHeight = QFontMetricsF(label.font()).height();
     QVERIFY2(ink.narrowestGap >= fontHeight * 0.2, qPrintable(QString::number(ink.narrowestGap)));
+}
+
+void TestWrappedLabel::aShortLabelShowsItsLastLineWhole()
+{
+    // Six lines of a 10.5-point paragraph in under 97 pixels: the full spacing would need about 104.
+    const QString paragraph =
+        QStringLiteral("兩人輪流在九個方格上選取,第一個選取的人會在該位置上出現\"O\",第二個人會出"
+                       "現\"X\",如此兩人輪流在位置上標記,直到有人連成一直線或是九個位置都被選取為止.");
+    WrappedLabel label(paragraph);
+    label.setFont(windowsFont(QStringLiteral("新細明體"), 10.5));
+    label.setPalette(QPalette(Qt::white));
+    label.setAutoFillBackground(true);
+    label.resize(193, 97);
+
+    const Ink ink = inkOf(label.grab().toImage());
+    QCOMPARE(ink.bands, 6);
+    QVERIFY2(ink.narrowestGap >= 1, qPrintable(QString::number(ink.narrowestGap)));
+    // The last line's ink ends above the label's bottom row rather than running into it, cut off.
+    QVERIFY2(ink.lastRow < label.height() - 1, qPrintable(QString::number(ink.lastRow)));
 }
 
 QTEST_MAIN(TestWrappedLabel)
