@@ -204,8 +204,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     clockTimer->stop();
-    if (!ending.isEnding())
-        ending.endProgram(); // closing the window ends the program, also from inside a message box
+    ending.endProgramOnClose(); // also from inside a message box
     event->accept();
 }
 

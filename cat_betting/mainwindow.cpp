@@ -216,8 +216,7 @@ void MainWindow::buildButtons()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The close button ends the program at once, also from inside a race or a message box.
-    if (!ending.isEnding())
-        ending.endProgram();
+    ending.endProgramOnClose();
     event->accept();
 }
 
