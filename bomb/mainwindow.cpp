@@ -8,6 +8,7 @@
 #include "bomb/icon.h"
 #include "bomb/minepicture.h"
 
+#include "common/accessiblefactory.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -68,9 +69,7 @@ FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
     : QWidget(&mainWindow), mainWindow(mainWindow), surface(surface)
 {
     setObjectName(QStringLiteral("client"));
-    // Before anything asks for this widget's accessible interface, which is then kept.
-    static const bool cellsReadable = (QAccessible::installFactory(fieldAccessible), true);
-    Q_UNUSED(cellsReadable);
+    common::installAccessibleFactory(fieldAccessible);
     setAccessibleName(QStringLiteral("雷區"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DarkGreen);

@@ -5,6 +5,7 @@
 #include "cat_betting/artwork.h"
 #include "cat_betting/controls.h"
 
+#include "common/accessiblefactory.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
@@ -74,8 +75,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     : QWidget(parent), dialogs(dialogs), clock(clock), ending(ending), race(*this, random)
 {
     // Before any accessible name is set, or the plain interfaces are already made.
-    static const bool accessibleInstalled = (QAccessible::installFactory(tableAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    common::installAccessibleFactory(tableAccessible);
     setObjectName(QStringLiteral("Mirabow"));
     setWindowTitle(QStringLiteral("Mirabow！"));
     setWindowIcon(catFaceIcon());

@@ -1,6 +1,8 @@
 // A click is a left press and release inside the image box.
 #include "memory/cellimage.h"
 
+#include "common/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
@@ -21,8 +23,7 @@ QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
 CellImage::CellImage(QWidget *parent) : QLabel(parent)
 {
     // Before the window names the cell, or the plain label interface is already made.
-    static const bool installed = (QAccessible::installFactory(cellAccessible), true);
-    Q_UNUSED(installed);
+    common::installAccessibleFactory(cellAccessible);
 }
 
 void CellImage::mousePressEvent(QMouseEvent *event)
