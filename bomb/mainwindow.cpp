@@ -3,12 +3,12 @@
 #include "bomb/mainwindow.h"
 
 #include "bomb/beeper.h"
-#include "bomb/clicklabel.h"
 #include "bomb/fieldaccessible.h"
 #include "bomb/icon.h"
 #include "bomb/minepicture.h"
 
 #include "common/accessiblefactory.h"
+#include "common/clicklabel.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+using common::ClickLabel;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
