@@ -9,6 +9,7 @@
 
 #include "common/accessiblefactory.h"
 #include "common/clicklabel.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -40,15 +41,6 @@ namespace {
 const QColor DarkGreen(0, 128, 0);
 const QColor LightYellow(255, 255, 128);
 
-void colourLabel(QLabel *label, const QColor &background)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
 int gameButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -72,11 +64,7 @@ FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
     setObjectName(QStringLiteral("client"));
     common::installAccessibleFactory(fieldAccessible);
     setAccessibleName(QStringLiteral("雷區"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, DarkGreen);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    common::paintColours(this, DarkGreen, Qt::black);
 }
 
 void FieldArea::paintEvent(QPaintEvent *event)
@@ -130,7 +118,7 @@ void MainWindow::buildControls()
     openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
-    colourLabel(openCaptionLabel, DarkGreen);
+    common::paintColours(openCaptionLabel, DarkGreen, Qt::black);
 
     openCountLabel = new ClickLabel(fieldArea);
     openCountLabel->setObjectName(QStringLiteral("Label1"));
@@ -141,7 +129,7 @@ void MainWindow::buildControls()
     timeCaptionLabel = new QLabel(QStringLiteral("time"), fieldArea);
     timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
     timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
-    colourLabel(timeCaptionLabel, DarkGreen);
+    common::paintColours(timeCaptionLabel, DarkGreen, Qt::black);
 
     secondsLabel = new ClickLabel(fieldArea);
     secondsLabel->setObjectName(QStringLiteral("Label4"));
@@ -150,7 +138,7 @@ void MainWindow::buildControls()
     connect(secondsLabel, &ClickLabel::clicked, this, [this] { minefield.secondsClicked(); });
 
     for (ClickLabel *counter : {openCountLabel, secondsLabel}) {
-        colourLabel(counter, LightYellow);
+        common::paintColours(counter, LightYellow, Qt::black);
         counter->setFont(counterFont);
         counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }

@@ -7,6 +7,7 @@
 
 #include "common/accessiblefactory.h"
 #include "common/clock.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -30,15 +31,6 @@ namespace {
 int laneTop(int cat)
 {
     return 1320 + 720 * cat;
-}
-
-void paintWhite(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // A screen reader hears the amount after the label's name.
@@ -80,7 +72,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     setWindowTitle(QStringLiteral("Mirabow！"));
     setWindowIcon(catFaceIcon());
     setFont(windowsFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
-    paintWhite(this);
+    common::paintColours(this, Qt::white, Qt::black);
     setAccessibleName(QStringLiteral("Mirabow！"));
 
     buildTrack(); // first, so that the cats run over the lines
@@ -138,7 +130,7 @@ QLabel *MainWindow::addLabel(const QString &name, const QString &caption, const 
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    paintWhite(label);
+    common::paintColours(label, Qt::white, Qt::black);
     if (bordered) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
