@@ -15,7 +15,6 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
