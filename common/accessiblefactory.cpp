@@ -1,4 +1,5 @@
-// Remembers the factories already installed, so each is installed once however many widgets ask.
+// Remembers the factories already installed, so each is installed once however many widgets ask: Qt's
+// documentation promises no such thing for a factory given twice, though Qt 6.4 happens to keep one.
 #include "common/accessiblefactory.h"
 
 #include <QList>

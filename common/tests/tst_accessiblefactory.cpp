@@ -1,5 +1,5 @@
 // An accessibility factory installed by many widgets serves their objects, and is asked once for each
-// new object however often it was given.
+// new object however often it was given, whether or not Qt itself would keep a factory given twice once.
 #include "common/accessiblefactory.h"
 
 #include <QAccessibleWidget>
