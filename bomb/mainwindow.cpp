@@ -3,17 +3,18 @@
 #include "bomb/mainwindow.h"
 
 #include "bomb/beeper.h"
-#include "bomb/clicklabel.h"
 #include "bomb/fieldaccessible.h"
 #include "bomb/icon.h"
 #include "bomb/minepicture.h"
 
+#include "common/accessiblefactory.h"
+#include "common/clicklabel.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+using common::ClickLabel;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
@@ -37,15 +39,6 @@ namespace {
 
 const QColor DarkGreen(0, 128, 0);
 const QColor LightYellow(255, 255, 128);
-
-void colourLabel(QLabel *label, const QColor &background)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
 
 int gameButton(Qt::MouseButton button)
 {
@@ -68,15 +61,9 @@ FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
     : QWidget(&mainWindow), mainWindow(mainWindow), surface(surface)
 {
     setObjectName(QStringLiteral("client"));
-    // Before anything asks for this widget's accessible interface, which is then kept.
-    static const bool cellsReadable = (QAccessible::installFactory(fieldAccessible), true);
-    Q_UNUSED(cellsReadable);
+    common::installAccessibleFactory(fieldAccessible);
     setAccessibleName(QStringLiteral("雷區"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, DarkGreen);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    common::paintColours(this, DarkGreen, Qt::black);
 }
 
 void FieldArea::paintEvent(QPaintEvent *event)
@@ -130,7 +117,7 @@ void MainWindow::buildControls()
     openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
-    colourLabel(openCaptionLabel, DarkGreen);
+    common::paintColours(openCaptionLabel, DarkGreen, Qt::black);
 
     openCountLabel = new ClickLabel(fieldArea);
     openCountLabel->setObjectName(QStringLiteral("Label1"));
@@ -141,7 +128,7 @@ void MainWindow::buildControls()
     timeCaptionLabel = new QLabel(QStringLiteral("time"), fieldArea);
     timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
     timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
-    colourLabel(timeCaptionLabel, DarkGreen);
+    common::paintColours(timeCaptionLabel, DarkGreen, Qt::black);
 
     secondsLabel = new ClickLabel(fieldArea);
     secondsLabel->setObjectName(QStringLiteral("Label4"));
@@ -150,7 +137,7 @@ void MainWindow::buildControls()
     connect(secondsLabel, &ClickLabel::clicked, this, [this] { minefield.secondsClicked(); });
 
     for (ClickLabel *counter : {openCountLabel, secondsLabel}) {
-        colourLabel(counter, LightYellow);
+        common::paintColours(counter, LightYellow, Qt::black);
         counter->setFont(counterFont);
         counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
@@ -204,8 +191,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     clockTimer->stop();
-    if (!ending.isEnding())
-        ending.endProgram(); // closing the window ends the program, also from inside a message box
+    ending.endProgramOnClose(); // also from inside a message box
     event->accept();
 }
 

@@ -15,6 +15,7 @@ class QPushButton;
 class QTimer;
 
 namespace common {
+class ClickLabel;
 class Dialogs;
 class Ending;
 class RandomSource;
@@ -23,7 +24,6 @@ class RandomSource;
 namespace bomb {
 
 class Beeper;
-class ClickLabel;
 class FieldArea;
 
 class MainWindow : public QMainWindow, private FieldView {
@@ -78,9 +78,9 @@ private:
     FieldArea *fieldArea = nullptr;
     QPushButton *playButton = nullptr;
     QLabel *openCaptionLabel = nullptr;
-    ClickLabel *openCountLabel = nullptr;
+    common::ClickLabel *openCountLabel = nullptr;
     QLabel *timeCaptionLabel = nullptr;
-    ClickLabel *secondsLabel = nullptr;
+    common::ClickLabel *secondsLabel = nullptr;
     QLabel *minePictureLabel = nullptr;
     QTimer *clockTimer = nullptr;
     QMenu *gameMenu = nullptr;

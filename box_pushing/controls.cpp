@@ -3,6 +3,8 @@
 
 #include "box_pushing/artwork.h"
 
+#include "common/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,8 +37,7 @@ QAccessibleInterface *cellAccessible(const QString &className, QObject *object)
 
 TileImage::TileImage(QWidget *parent, Namer namer) : QWidget(parent), namer(std::move(namer))
 {
-    static const bool installed = (QAccessible::installFactory(cellAccessible), true);
-    Q_UNUSED(installed);
+    common::installAccessibleFactory(cellAccessible);
 }
 
 // The name follows the picture alone: an image whose picture stays keeps its name, which spares a

@@ -7,6 +7,7 @@
 #include "box_pushing/keycodes.h"
 #include "box_pushing/layout.h"
 
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -76,15 +77,6 @@ QString cellName(int index, Picture picture)
         .arg(pictureName(picture));
 }
 
-void setColors(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The counters keep their 9-point LCD face while the text fits; longer counts (a hundred steps
 // and more) shrink the face rather than lose digits at the label's edges.
 void showCounter(QLabel *label, const QString &text)
@@ -111,7 +103,7 @@ MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFi
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(placeSize(6792, 4272));
-    setColors(client, QColor(0, 0, 192), QColor(255, 255, 255));
+    common::paintColours(client, QColor(0, 0, 192), QColor(255, 255, 255));
     setCentralWidget(client);
 
     buildBoard(client);
@@ -207,7 +199,7 @@ void MainWindow::buildCounters(QWidget *client)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setFont(windowsFont(QStringLiteral("VoyLCD"), 9, true));
-        setColors(label, Qt::black, color);
+        common::paintColours(label, Qt::black, color);
         return label;
     };
     stepLabel = counter("StepLabel", QStringLiteral("000"), QColor(255, 0, 0), place(5760, 1680, 372, 252));

@@ -1,6 +1,7 @@
 // The cat picture box and the line.
 #include "cat_betting/controls.h"
 
+#include "common/colours.h"
 #include "common/twips.h"
 
 #include <QPainter>
@@ -14,10 +15,7 @@ CatBox::CatBox(QWidget *parent, int cat, Pose pose, int left, int top, int width
 {
     setGeometry(common::twipsRect(left, top, width, height));
     // White, as the pictures and the table are: a dark desktop theme must not frame a cat in black.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    common::paintColours(this, Qt::white, Qt::black);
 }
 
 void CatBox::setLeftTwips(int twips)

@@ -5,7 +5,9 @@
 #include "cat_betting/artwork.h"
 #include "cat_betting/controls.h"
 
+#include "common/accessiblefactory.h"
 #include "common/clock.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -29,15 +31,6 @@ namespace {
 int laneTop(int cat)
 {
     return 1320 + 720 * cat;
-}
-
-void paintWhite(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // A screen reader hears the amount after the label's name.
@@ -74,13 +67,12 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     : QWidget(parent), dialogs(dialogs), clock(clock), ending(ending), race(*this, random)
 {
     // Before any accessible name is set, or the plain interfaces are already made.
-    static const bool accessibleInstalled = (QAccessible::installFactory(tableAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    common::installAccessibleFactory(tableAccessible);
     setObjectName(QStringLiteral("Mirabow"));
     setWindowTitle(QStringLiteral("Mirabow！"));
     setWindowIcon(catFaceIcon());
     setFont(windowsFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
-    paintWhite(this);
+    common::paintColours(this, Qt::white, Qt::black);
     setAccessibleName(QStringLiteral("Mirabow！"));
 
     buildTrack(); // first, so that the cats run over the lines
@@ -138,7 +130,7 @@ QLabel *MainWindow::addLabel(const QString &name, const QString &caption, const 
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    paintWhite(label);
+    common::paintColours(label, Qt::white, Qt::black);
     if (bordered) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -216,8 +208,7 @@ void MainWindow::buildButtons()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The close button ends the program at once, also from inside a race or a message box.
-    if (!ending.isEnding())
-        ending.endProgram();
+    ending.endProgramOnClose();
     event->accept();
 }
 

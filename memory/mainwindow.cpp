@@ -4,9 +4,9 @@
 #include "memory/aboutdialog.h"
 #include "memory/artwork.h"
 #include "memory/buildsettings.h"
-#include "memory/cellimage.h"
 #include "memory/palette.h"
 
+#include "common/clicklabel.h"
 #include "common/clock.h"
 #include "common/ending.h"
 #include "common/fonts.h"
@@ -19,6 +19,7 @@
 #include <QMenuBar>
 
 using common::ChineseBig5Charset;
+using common::ClickLabel;
 using common::twipsRect;
 using common::windowsFont;
 
@@ -70,17 +71,17 @@ void MainWindow::buildBoard(QWidget *client)
     for (int k = 0; k < CardCount; ++k) {
         const int column = k % ColumnCount;
         const int row = k / ColumnCount;
-        cellFrames[k] = new CellImage(client);
+        cellFrames[k] = new ClickLabel(client, ClickLabel::ReadAs::Picture);
         cellFrames[k]->setObjectName(QStringLiteral("Image2(%1)").arg(k));
         cellFrames[k]->setGeometry(twipsRect(480 + 1080 * column, 840 + 1080 * row, 975, 975));
         cellFrames[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         cellFrames[k]->setLineWidth(1);
-        cardFaces[k] = new CellImage(client);
+        cardFaces[k] = new ClickLabel(client, ClickLabel::ReadAs::Picture);
         cardFaces[k]->setObjectName(QStringLiteral("Image1(%1)").arg(k));
         cardFaces[k]->setGeometry(twipsRect(720 + 1080 * column, 1080 + 1080 * row, 540, 540));
         cardFaces[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        for (CellImage *image : {cellFrames[k], cardFaces[k]})
-            connect(image, &CellImage::clicked, this, [this, k] { cellClicked(k); });
+        for (ClickLabel *image : {cellFrames[k], cardFaces[k]})
+            connect(image, &ClickLabel::clicked, this, [this, k] { cellClicked(k); });
         nameCell(k);
     }
 

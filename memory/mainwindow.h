@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 
 namespace common {
+class ClickLabel;
 class Clock;
 class Dialogs;
 class Ending;
@@ -26,7 +27,6 @@ class RandomSource;
 
 namespace memory {
 
-class CellImage;
 class SystemAccess;
 
 class MainWindow : public QMainWindow, private BoardView {
@@ -71,8 +71,8 @@ private:
 
     QLabel *triesCaption = nullptr;
     QLabel *triesLabel = nullptr;
-    std::array<CellImage *, CardCount> cellFrames{};
-    std::array<CellImage *, CardCount> cardFaces{};
+    std::array<common::ClickLabel *, CardCount> cellFrames{};
+    std::array<common::ClickLabel *, CardCount> cardFaces{};
     std::array<QLabel *, FaceCount> faceHolders{};
     QMenu *gameMenu = nullptr;
     QAction *newGameAction = nullptr;

@@ -9,6 +9,7 @@
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -112,6 +113,9 @@ void TestMainWindow::cellsSayWhereTheyAreAndWhatTheyShow()
 {
     Window w;
     QCOMPARE(common::testing::controlsWithoutAccessibleName(w.mainWindow.centralWidget()), QStringList());
+    // Heard as pictures, not as empty text labels.
+    for (common::ClickLabel *cell : {w.cellFrame(1), w.cardFace(1)})
+        QCOMPARE(QAccessible::queryAccessibleInterface(cell)->role(), QAccessible::Graphic);
     w.deal(drawsFor({{1, 2}}));
     QCOMPARE(w.cellFrame(1)->accessibleName(), QString("第 1 列第 2 格，蓋著"));
     QStringList names;
@@ -184,10 +188,10 @@ void TestMainWindow::pauseOnTheRealClock()
     onRealClock.show();
     w.random.append(unshuffledDraws());
     onRealClock.findChild<QAction *>("new")->trigger();
-    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(0)"), Qt::LeftButton);
+    QTest::mouseClick(onRealClock.findChild<common::ClickLabel *>("Image2(0)"), Qt::LeftButton);
     QElapsedTimer shown;
     shown.start();
-    QTest::mouseClick(onRealClock.findChild<CellImage *>("Image2(1)"), Qt::LeftButton);
+    QTest::mouseClick(onRealClock.findChild<common::ClickLabel *>("Image2(1)"), Qt::LeftButton);
     const qint64 ms = shown.elapsed();
     QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
     QCOMPARE(onRealClock.findChild<QLabel *>("Label2")->text(), QString("1"));

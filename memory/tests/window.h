@@ -2,11 +2,11 @@
 // (or the real one), message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
 #pragma once
 
-#include "memory/cellimage.h"
 #include "memory/mainwindow.h"
 #include "memory/tests/deals.h"
 #include "memory/tests/fakesystem.h"
 
+#include "common/clicklabel.h"
 #include "common/testing/fakeclock.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
@@ -39,13 +39,13 @@ struct Window {
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }
-    CellImage *cellFrame(int k) const
+    common::ClickLabel *cellFrame(int k) const
     {
-        return mainWindow.findChild<CellImage *>(QStringLiteral("Image2(%1)").arg(k));
+        return mainWindow.findChild<common::ClickLabel *>(QStringLiteral("Image2(%1)").arg(k));
     }
-    CellImage *cardFace(int k) const
+    common::ClickLabel *cardFace(int k) const
     {
-        return mainWindow.findChild<CellImage *>(QStringLiteral("Image1(%1)").arg(k));
+        return mainWindow.findChild<common::ClickLabel *>(QStringLiteral("Image1(%1)").arg(k));
     }
     QLabel *label(const char *name) const { return mainWindow.findChild<QLabel *>(name); }
     QString tries() const { return label("Label2")->text(); }
