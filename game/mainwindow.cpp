@@ -70,6 +70,7 @@ MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(pa
     buildButtons(client);
     buildMenu();
     newGameButton->setEnabled(false); // a game in progress cannot be restarted
+    focusFirstEmptyCell();
 }
 
 void MainWindow::buildBoard(QWidget *client)
@@ -122,12 +123,16 @@ void MainWindow::cellClicked(int index)
 
     if (result == MoveResult::Won) {
         showOutcome(rules.state().winner == Nought ? QStringLiteral("O 者獲勝") : QStringLiteral("X 者獲勝"));
+        // The focus goes to the new game before the board is disabled under it; otherwise Qt would pass
+        // it on to the exit button, and one more Space would end the program.
+        newGameButton->setEnabled(true);
+        newGameButton->setFocus(Qt::OtherFocusReason);
         for (QPushButton *button : cellButtons)
             button->setEnabled(false);
-        newGameButton->setEnabled(true);
     } else if (result == MoveResult::Drawn) {
         showOutcome(QStringLiteral("已經沒路走了"));
         newGameButton->setEnabled(true); // the full board stays enabled; its clicks are ignored by the rules
+        newGameButton->setFocus(Qt::OtherFocusReason); // no cell is left to play
     }
 }
 
@@ -147,7 +152,18 @@ void MainWindow::newGame()
         cellButtons[index]->setAccessibleName(cellName(index, Empty));
         cellButtons[index]->setEnabled(true);
     }
+    focusFirstEmptyCell(); // before the new-game button is disabled, so the focus never passes to exit
     newGameButton->setEnabled(false);
+}
+
+void MainWindow::focusFirstEmptyCell()
+{
+    for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
+        if (rules.mark(index) == Empty) {
+            cellButtons[index]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -37,6 +37,7 @@ private:
     void cellClicked(int index);
     void showOutcome(const QString &text);
     void newGame();
+    void focusFirstEmptyCell();
 
     common::Ending &ending;
     NoughtsAndCrosses rules;

@@ -1,6 +1,7 @@
 // The main window driven by real clicks: what the outcome line says and when, which buttons are
 // enabled after a win and after a draw, "O" first after a new game, the help and about dialogs leaving
-// the game as it was, and the exit button ending the program mid-game.
+// the game as it was, the exit button ending the program mid-game, where the keyboard focus lands after
+// each step, and a whole session played with keys alone.
 #include "game/dialogs.h"
 #include "game/mainwindow.h"
 
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -50,6 +52,35 @@ struct Window {
             texts << cell(index)->text();
         return texts;
     }
+    // Makes the window active, as a keyboard player's window is, so the focus can be read.
+    void activate()
+    {
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    }
+    QString focusName() const
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QString();
+    }
+    // Walks the focus there with Tab alone, then presses Space, as a keyboard player does.
+    void pressWithKeys(const QString &name) const
+    {
+        for (int tabs = 0; tabs <= 11 && focusName() != name; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    // Each step is a cell's number or "new" for the new-game button.
+    void playWithKeys(const QStringList &steps) const
+    {
+        for (const QString &step : steps) {
+            pressWithKeys(step == QLatin1String("new") ? QStringLiteral("cmdNewGame")
+                                                       : QStringLiteral("Chess(%1)").arg(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
     int enabledCells() const
     {
         int count = 0;
@@ -76,6 +107,9 @@ private slots:
     void helpTextKeepsItsQuotesAndFullWidthLetters();
     void exitEndsTheProgramMidGame();
     void everyControlHasAnAccessibleName();
+    void focusAfterEachStep_data();
+    void focusAfterEachStep();
+    void wholeSessionWithKeysAlone();
 };
 
 void TestMainWindow::opensWithAnEmptyBoardAtItsPlace()
@@ -242,6 +276,94 @@ void TestMainWindow::everyControlHasAnAccessibleName()
              QStringList());
     window.play({4});
     QVERIFY(QAccessible::queryAccessibleInterface(window.cell(4))->text(QAccessible::Name).endsWith("O"));
+}
+
+void TestMainWindow::focusAfterEachStep_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focus");
+    const QStringList win{"0", "3", "1", "4", "2"};
+    const QStringList draw{"0", "1", "2", "4", "3", "5", "7", "6", "8"};
+    QTest::newRow("start") << QStringList() << "Chess(0)";
+    QTest::newRow("a move stays on its cell") << QStringList{"4"} << "Chess(4)";
+    QTest::newRow("a taken cell pressed again") << QStringList{"4", "4"} << "Chess(4)";
+    QTest::newRow("a win") << win << "cmdNewGame";
+    QTest::newRow("a win on the last cell")
+        << QStringList{"0", "1", "2", "4", "3", "5", "7", "8", "6"} << "cmdNewGame";
+    QTest::newRow("a draw") << draw << "cmdNewGame";
+    QTest::newRow("a new game after a win") << win + QStringList{"new"} << "Chess(0)";
+    QTest::newRow("a new game after a draw") << draw + QStringList{"new"} << "Chess(0)";
+}
+
+void TestMainWindow::focusAfterEachStep()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    Window window;
+    window.activate();
+    window.playWithKeys(steps);
+    QCOMPARE(window.focusName(), focus);
+    QCOMPARE(window.ending.endCount, 0);
+}
+
+void TestMainWindow::wholeSessionWithKeysAlone()
+{
+    Window window;
+    window.activate();
+    const auto space = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); };
+    const auto tab = [](int count) {
+        for (int press = 0; press < count; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+
+    // O takes the diagonal 0, 4, 8 while X takes 1 and 5, moving only by Tab from the cell just played.
+    space();
+    tab(1);
+    space();
+    tab(3);
+    space();
+    tab(1);
+    space();
+    tab(3);
+    space();
+    QCOMPARE(window.captions(), QStringList({"O", "X", "", "", "O", "X", "", "", "O"}));
+    QCOMPARE(window.outcome()->text(), QString("O 者獲勝"));
+    space(); // on the new-game button, where the win left the focus
+    QCOMPARE(window.captions(), QStringList(9, QString()));
+    QVERIFY(!window.outcome()->isVisible());
+
+    // A full board with no line; after it Space starts again.
+    space(); // 0
+    tab(1);
+    space(); // 1
+    tab(1);
+    space(); // 2
+    tab(2);
+    space(); // 4
+    tab(9);  // round past the exit button (the new-game button is disabled) back to 3
+    QCOMPARE(window.focusName(), QString("Chess(3)"));
+    space(); // 3
+    tab(2);
+    space(); // 5
+    tab(2);
+    space(); // 7
+    tab(9);
+    space(); // 6
+    tab(2);
+    space(); // 8
+    QCOMPARE(window.captions(), QStringList({"O", "X", "O", "O", "X", "X", "X", "O", "O"}));
+    QCOMPARE(window.outcome()->text(), QString("已經沒路走了"));
+    QCOMPARE(window.ending.endCount, 0);
+    space();
+    QCOMPARE(window.captions(), QStringList(9, QString()));
+
+    // Only the player's own Tab to the exit button ends the program.
+    QCOMPARE(window.focusName(), QString("Chess(0)"));
+    tab(9);
+    QCOMPARE(window.focusName(), QString("cmdExit"));
+    QCOMPARE(window.ending.endCount, 0);
+    space();
+    QCOMPARE(window.ending.endCount, 1);
 }
 
 QTEST_MAIN(TestMainWindow)
