@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 using common::ChineseBig5Charset;
 using common::twipsRect;
 using common::windowsFont;
@@ -181,9 +183,11 @@ void MainWindow::buildButtons()
         button->setObjectName(QStringLiteral("c%1").arg(cat + 1));
         button->setFont(betFont);
         button->setGeometry(twipsRect(6120, laneTop(cat), 735, 495));
-        connect(button, &QPushButton::clicked, this, [this, cat] {
-            if (!ending.isEnding())
-                race.placeBet(cat);
+        connect(button, &QPushButton::clicked, this, [this, cat, button] {
+            if (ending.isEnding())
+                return;
+            lastBetButton = button;
+            race.placeBet(cat);
         });
         betButtons[cat] = button;
     }
@@ -241,9 +245,24 @@ void MainWindow::showPose(int cat, Pose pose)
 
 void MainWindow::setBettingEnabled(bool enabled)
 {
+    QWidget *const focused = focusWidget();
+    const auto isBetting = [this](const QWidget *widget) {
+        return widget == startButton ||
+               std::find(betButtons.begin(), betButtons.end(), widget) != betButtons.end();
+    };
+    if (!enabled) {
+        focusAfterRace = isBetting(focused) ? static_cast<QPushButton *>(focused) : lastBetButton;
+        // Qt hands the focus of a disabled button to the next one, the stop button, where one more
+        // Space would quit; the window holds it instead until the race is over.
+        if (focused && focused != stopButton)
+            setFocus(Qt::OtherFocusReason);
+    }
     startButton->setEnabled(enabled);
     for (QPushButton *button : betButtons)
         button->setEnabled(enabled);
+    // Back where the player left it, unless they moved it themselves during the race.
+    if (enabled && focusAfterRace && (!focused || focused == this))
+        focusAfterRace->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::pause(double seconds)

@@ -68,6 +68,8 @@ private:
     std::array<QPushButton *, CatCount> betButtons{};
     QPushButton *startButton = nullptr;
     QPushButton *stopButton = nullptr;
+    QPushButton *lastBetButton = nullptr;  // the bet button pressed last, the focus's place after a race
+    QPushButton *focusAfterRace = nullptr; // start or a bet button, where the focus was when it started
 };
 
 } // namespace mirabow
