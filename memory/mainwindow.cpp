@@ -1,4 +1,5 @@
-// Layout and wiring of the main window. Places and sizes are in twips, 15 to the pixel at scale 1.
+// Layout and wiring of the main window, and the keyboard's card cursor. Places and sizes are in
+// twips, 15 to the pixel at scale 1.
 #include "memory/mainwindow.h"
 
 #include "memory/aboutdialog.h"
@@ -12,11 +13,15 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 
 using common::ChineseBig5Charset;
 using common::ClickLabel;
@@ -24,6 +29,43 @@ using common::twipsRect;
 using common::windowsFont;
 
 namespace memory {
+
+namespace {
+
+inline constexpr int RowCount = CardCount / ColumnCount;
+
+// The cursor's ring, laid over one cell: a black and a white band in the gap between the cell's frame
+// and its face, so it shows on the grey board whichever face is up, and clicks go through it.
+class CursorMark : public QWidget {
+public:
+    explicit CursorMark(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("cursorMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(QStringLiteral("選牌框")); // the card it marks is what the reader hears
+        hide();
+    }
+
+protected:
+    static QPainterPath ring(const QRect &outside, const QRect &inside)
+    {
+        QPainterPath path;
+        path.addRect(outside);
+        path.addRect(inside); // the odd-even fill leaves the inside open
+        return path;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect outer = rect().adjusted(3, 3, -3, -3);
+        const QRect middle = outer.adjusted(2, 2, -2, -2);
+        painter.fillPath(ring(outer, middle), Qt::black);
+        painter.fillPath(ring(middle, middle.adjusted(2, 2, -2, -2)), Qt::white);
+    }
+};
+
+} // namespace
 
 MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
                        common::Dialogs &dialogs, SystemAccess &system, QWidget *parent)
@@ -38,6 +80,9 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAccessibleName(QStringLiteral("牌桌"));
+    client->setFocusPolicy(Qt::StrongFocus); // by Tab and by a click on any card
+    client->installEventFilter(this);
+    board = client;
     paintWindowColours(client);
     setCentralWidget(client);
     buildBoard(client);
@@ -80,8 +125,10 @@ void MainWindow::buildBoard(QWidget *client)
         cardFaces[k]->setObjectName(QStringLiteral("Image1(%1)").arg(k));
         cardFaces[k]->setGeometry(twipsRect(720 + 1080 * column, 1080 + 1080 * row, 540, 540));
         cardFaces[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        for (ClickLabel *image : {cellFrames[k], cardFaces[k]})
+        for (ClickLabel *image : {cellFrames[k], cardFaces[k]}) {
             connect(image, &ClickLabel::clicked, this, [this, k] { cellClicked(k); });
+            image->installEventFilter(this); // a press here hides the cursor
+        }
         nameCell(k);
     }
 
@@ -92,13 +139,16 @@ void MainWindow::buildBoard(QWidget *client)
         faceHolders[k]->setAccessibleName(faceName(k));
         faceHolders[k]->hide();
     }
+
+    cursorMark = new CursorMark(client);
+    cursorMark->setGeometry(cellFrames[cursor]->geometry());
 }
 
 void MainWindow::buildMenu()
 {
     gameMenu = menuBar()->addMenu(QStringLiteral("遊戲(&G)"));
     gameMenu->setObjectName(QStringLiteral("game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("新遊戲(&N)"), this, [this] { rules.deal(); });
+    newGameAction = gameMenu->addAction(QStringLiteral("新遊戲(&N)"), this, &MainWindow::newDeal);
     newGameAction->setObjectName(QStringLiteral("new"));
     newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     exitAction = gameMenu->addAction(QStringLiteral("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
@@ -124,6 +174,90 @@ void MainWindow::cellClicked(int position)
     if (closed || ending.isEnding())
         return;
     rules.clickCell(position);
+}
+
+void MainWindow::newDeal()
+{
+    moveCursor(0);
+    rules.deal();
+}
+
+bool MainWindow::cursorShown() const
+{
+    return cursorMark->isVisibleTo(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        cursorMark->hide(); // a mouse player sees the board as it always was
+        break;
+    case QEvent::FocusIn:
+        if (watched == board) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                announceCursor();
+        }
+        break;
+    case QEvent::KeyPress:
+        if (watched == board) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && boardKey(key->key()))
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Arrows move the cursor and stop at the board's edges; Space and Return turn the card under it as a
+// click does. Any of them shows the cursor.
+bool MainWindow::boardKey(int key)
+{
+    const int row = cursor / ColumnCount;
+    const int column = cursor % ColumnCount;
+    switch (key) {
+    case Qt::Key_Left:
+        moveCursor(row * ColumnCount + qMax(column - 1, 0));
+        break;
+    case Qt::Key_Right:
+        moveCursor(row * ColumnCount + qMin(column + 1, ColumnCount - 1));
+        break;
+    case Qt::Key_Up:
+        moveCursor(qMax(row - 1, 0) * ColumnCount + column);
+        break;
+    case Qt::Key_Down:
+        moveCursor(qMin(row + 1, RowCount - 1) * ColumnCount + column);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        cursorMark->show();
+        cellClicked(cursor);
+        return true;
+    default:
+        return false;
+    }
+    cursorMark->show();
+    announceCursor();
+    return true;
+}
+
+void MainWindow::moveCursor(int position)
+{
+    cursor = position;
+    cursorMark->setGeometry(cellFrames[cursor]->geometry());
+    cursorMark->raise();
+}
+
+// A screen reader follows the cursor: the card under it is read as if it had the focus.
+void MainWindow::announceCursor()
+{
+    QAccessibleEvent event(cellFrames[cursor], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MainWindow::showAbout()

@@ -1,7 +1,8 @@
 // The main window: the tries counter, the board of twenty framed cells with their faces, the hidden
 // holders of the ten face pictures and the menus. It turns a click into one game call, shows what the
 // game reports, keeps the window live through the mismatch pause, and opens the game-over and About
-// dialogs without blocking itself.
+// dialogs without blocking itself. The board also plays from the keyboard: a card cursor that the
+// arrow keys move and Space or Return turns, drawn only while the keyboard is in use.
 #pragma once
 
 #include "memory/aboutdialog.h"
@@ -41,13 +42,21 @@ public:
     GameOverDialog *gameOverDialog() const { return gameOverWindow; }
     AboutDialog *aboutDialog() const { return aboutWindow; }
 
+    int cursorPosition() const { return cursor; }
+    bool cursorShown() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildBoard(QWidget *client);
     void buildMenu();
     void cellClicked(int position);
+    void newDeal();
+    bool boardKey(int key);
+    void moveCursor(int position);
+    void announceCursor();
     void showAbout();
     void nameCell(int position);
 
@@ -66,9 +75,12 @@ private:
     SmileyPhases smileyPhases;
     bool closed = false;
     std::array<int, CardCount> faceAt{}; // the face picture each card face holds, -1 for none
+    int cursor = 0;                      // the card the keyboard turns, row by row from the top left
     QPointer<GameOverDialog> gameOverWindow;
     QPointer<AboutDialog> aboutWindow;
 
+    QWidget *board = nullptr;
+    QWidget *cursorMark = nullptr;
     QLabel *triesCaption = nullptr;
     QLabel *triesLabel = nullptr;
     std::array<common::ClickLabel *, CardCount> cellFrames{};
