@@ -253,11 +253,12 @@ void TestKeyboard::mousePlayerSeesOnlyTheField()
 
     w.type({key(Qt::Key_Right)});
     const QImage withCursor = w.shown();
+    const QImage withoutCursor = w.drawn();
     const QRect cursorBox(cellCorner(1, 0) - w.fieldRect().topLeft(), QSize(CellPitch, CellPitch));
     int changed = 0;
     for (int y = 0; y < withCursor.height(); ++y)
         for (int x = 0; x < withCursor.width(); ++x)
-            if (withCursor.pixel(x, y) != w.drawn().pixel(x, y)) {
+            if (withCursor.pixel(x, y) != withoutCursor.pixel(x, y)) {
                 QVERIFY2(cursorBox.contains(x, y), qPrintable(QString("changed at %1, %2").arg(x).arg(y)));
                 ++changed;
             }
