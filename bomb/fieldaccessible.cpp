@@ -54,7 +54,13 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown;
+        shown.focusable = true;
+        shown.focused = isValid() && area->isCursorFocused() && isCursor();
+        return shown;
+    }
     void setText(QAccessible::Text, const QString &) override {}
 
     QString text(QAccessible::Text kind) const override
@@ -73,6 +79,12 @@ public:
         const int col = index % field.colCount;
         const int row = index / field.colCount;
         return QRect(area->mapToGlobal(cellCorner(col, row)), QSize(CellPitch, CellPitch));
+    }
+
+    bool isCursor() const
+    {
+        const QPoint cursor = area->cursorCell();
+        return index == cursor.y() * area->field().colCount + cursor.x();
     }
 
 private:
@@ -124,8 +136,14 @@ public:
         return nullptr;
     }
 
-private:
-    FieldArea *area() const { return static_cast<FieldArea *>(widget()); }
+    // While the field has the focus, the reader's focus is the cell under the cursor.
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!area()->hasFocus())
+            return QAccessibleWidget::focusChild();
+        const QPoint cursor = area()->cursorCell();
+        return cell(cursor.y() * area()->field().colCount + cursor.x());
+    }
 
     QAccessibleInterface *cell(int index) const
     {
@@ -138,10 +156,22 @@ private:
         return QAccessible::accessibleInterface(*found);
     }
 
+private:
+    FieldArea *area() const { return static_cast<FieldArea *>(widget()); }
+
     mutable QHash<int, QAccessible::Id> cells;
 };
 
 } // namespace
+
+QAccessibleInterface *cellAccessible(FieldArea *area, QPoint cell)
+{
+    const State &field = area->field();
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= field.colCount || cell.y() >= field.rowCount)
+        return nullptr;
+    auto *table = dynamic_cast<AreaAccessible *>(QAccessible::queryAccessibleInterface(area));
+    return table ? table->cell(cell.y() * field.colCount + cell.x()) : nullptr;
+}
 
 QAccessibleInterface *fieldAccessible(const QString &className, QObject *object)
 {

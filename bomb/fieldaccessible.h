@@ -3,6 +3,7 @@
 // are painted on the drawing surface, so they have no widgets of their own.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QAccessibleInterface;
@@ -10,10 +11,14 @@ class QObject;
 
 namespace bomb {
 
+class FieldArea;
 struct State;
 
 // "第 2 列第 5 格 未開": row and column from 1, then the cell as the player sees it.
 QString cellDescription(const State &state, int col, int row);
+
+// The interface of one cell of the field, or null when the cell lies off it.
+QAccessibleInterface *cellAccessible(FieldArea *area, QPoint cell);
 
 // The accessibility factory for the client area; installed once by the client area.
 QAccessibleInterface *fieldAccessible(const QString &className, QObject *object);

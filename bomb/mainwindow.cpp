@@ -15,9 +15,11 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,6 +27,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 using common::ClickLabel;
 using common::MessageAnswer;
@@ -55,6 +61,10 @@ int gameButton(Qt::MouseButton button)
     return NoButton;
 }
 
+// The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
+// out on every colour a cell shows, raised or open, flagged or a mine; inside them stays the text.
+constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)};
+
 } // namespace
 
 FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
@@ -64,6 +74,14 @@ FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
     common::installAccessibleFactory(fieldAccessible);
     setAccessibleName(QStringLiteral("雷區"));
     common::paintColours(this, DarkGreen, Qt::black);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FieldArea::resetCursor()
+{
+    updateCursorCell();
+    cursor = QPoint(0, 0);
+    cursorShown = false;
 }
 
 void FieldArea::paintEvent(QPaintEvent *event)
@@ -71,11 +89,132 @@ void FieldArea::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), surface.image());
+    if (!cursorShown || !hasFocus())
+        return;
+    const QPoint corner = cellCorner(cursor.x(), cursor.y());
+    for (int ring = 0; ring < int(CursorRings.size()); ++ring) {
+        const int inset = ring + 1;
+        painter.setPen(QPen(QColor(CursorRings[ring]), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(corner.x() + inset + 0.5, corner.y() + inset + 0.5, CellSpan - 2 * inset,
+                                CellSpan - 2 * inset));
+    }
 }
 
 void FieldArea::mousePressEvent(QMouseEvent *event)
 {
+    if (cursorShown) {
+        cursorShown = false;
+        updateCursorCell();
+    }
     mainWindow.fieldPressed(event->button(), event->position());
+}
+
+void FieldArea::keyPressEvent(QKeyEvent *event)
+{
+    const int lastCol = field().colCount - 1;
+    const int lastRow = field().rowCount - 1;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    std::optional<QPoint> target;
+    std::optional<Qt::MouseButton> button;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        target = QPoint(cursor.x() - 1, cursor.y());
+        break;
+    case Qt::Key_Right:
+        target = QPoint(cursor.x() + 1, cursor.y());
+        break;
+    case Qt::Key_Up:
+        target = QPoint(cursor.x(), cursor.y() - 1);
+        break;
+    case Qt::Key_Down:
+        target = QPoint(cursor.x(), cursor.y() + 1);
+        break;
+    case Qt::Key_Home:
+        target = QPoint(0, cursor.y());
+        break;
+    case Qt::Key_End:
+        target = QPoint(lastCol, cursor.y());
+        break;
+    case Qt::Key_PageUp:
+        target = QPoint(cursor.x(), 0);
+        break;
+    case Qt::Key_PageDown:
+        target = QPoint(cursor.x(), lastRow);
+        break;
+    case Qt::Key_Space:
+        if (plain)
+            button = Qt::LeftButton;
+        else if (modifiers == Qt::ControlModifier)
+            button = Qt::RightButton;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain)
+            button = Qt::LeftButton;
+        break;
+    case Qt::Key_F: // a flag without Ctrl+Space, which input methods often take for themselves
+        if (plain)
+            button = Qt::RightButton;
+        break;
+    default:
+        break;
+    }
+    if (target && plain) {
+        moveCursor(QPoint(std::clamp(target->x(), 0, lastCol), std::clamp(target->y(), 0, lastRow)));
+        return;
+    }
+    if (button) {
+        moveCursor(cursor); // a press shows where it lands
+        mainWindow.cellPressed(*button, cursor);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FieldArea::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    updateCursorCell();
+    tellCursorFocused();
+}
+
+void FieldArea::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    updateCursorCell();
+}
+
+void FieldArea::moveCursor(QPoint cell)
+{
+    const bool moved = cell != cursor;
+    updateCursorCell();
+    cursor = cell;
+    cursorShown = true;
+    updateCursorCell();
+    if (moved)
+        tellCursorFocused();
+}
+
+void FieldArea::updateCursorCell()
+{
+    update(QRect(cellCorner(cursor.x(), cursor.y()), QSize(CellPitch, CellPitch)));
+}
+
+void FieldArea::tellCursorFocused()
+{
+    if (QAccessibleInterface *cell = cellAccessible(this, cursor)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void FieldArea::tellCellNameChanged(QPoint cell)
+{
+    if (QAccessibleInterface *each = cellAccessible(this, cell)) {
+        QAccessibleEvent nameChanged(each, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
@@ -93,6 +232,8 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
     buildControls();
     buildMenu();
     resize(common::twipsSize(4680, 3210) + QSize(0, menuBar()->sizeHint().height()));
+    // The window opens with PLAY in the focus, as it always has, and Tab leads on to the field.
+    playButton->setFocus();
 
     minefield.load();
 }
@@ -201,7 +342,30 @@ void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
         return;
     const State &field = minefield.state();
     if (const std::optional<QPoint> cell = cellAt(position, field.colCount, field.rowCount))
-        minefield.pressCell(gameButton(button), cell->x(), cell->y());
+        cellPressed(button, *cell);
+}
+
+void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
+{
+    if (ending.isEnding())
+        return;
+    const QPointer<MainWindow> self(this);
+    pressedCell = cell;
+    pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
+    minefield.pressCell(gameButton(button), cell.x(), cell.y());
+    if (self && !ending.isEnding())
+        tellPressedCell();
+}
+
+void MainWindow::tellPressedCell()
+{
+    if (!pressedCell)
+        return;
+    const QPoint cell = *std::exchange(pressedCell, std::nullopt);
+    const State &field = minefield.state();
+    if (cell.x() < field.colCount && cell.y() < field.rowCount &&
+        cellDescription(field, cell.x(), cell.y()) != pressedCellName)
+        fieldArea->tellCellNameChanged(cell);
 }
 
 void MainWindow::showHelp()
@@ -220,6 +384,8 @@ void MainWindow::clearSurface()
 {
     fieldSurface.clear(colour::Background);
     fieldArea->update();
+    // Every new field or level is laid on a cleared surface.
+    fieldArea->resetCursor();
 }
 
 void MainWindow::drawRaisedCell(int col, int row)
@@ -296,6 +462,7 @@ void MainWindow::hideMinePicture()
 
 bool MainWindow::announceLoss()
 {
+    tellPressedCell();
     const QPointer<MainWindow> self(this);
     dialogs.message(this, QStringLiteral("你陣亡了,按下開始可重玩"), QStringLiteral("Sorry"),
                     MessageIcon::Exclamation, MessageButtons::Ok);
@@ -304,6 +471,7 @@ bool MainWindow::announceLoss()
 
 bool MainWindow::announceWin()
 {
+    tellPressedCell();
     const QPointer<MainWindow> self(this);
     const MessageAnswer answer = dialogs.message(
         this,

@@ -1,12 +1,15 @@
 // The game's one window: the PLAY button, the open and time counters, the mine picture, the clock,
 // the menus, and the client area that shows the drawing surface and passes presses to the game.
-// It draws and asks what the game tells it to (FieldView) and turns every event into one game call.
+// It draws and asks what the game tells it to (FieldView) and turns every event into one game call;
+// the keyboard reaches the field through a cell cursor, so that the game is played without a mouse.
 #pragma once
 
 #include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -38,6 +41,8 @@ public:
     const FieldSurface &surface() const { return fieldSurface; }
     // A press on the client area, at its position in client pixels; one off the field is ignored.
     void fieldPressed(Qt::MouseButton button, QPointF position);
+    // A press on a cell of the field by the keyboard, taking the same path as the mouse's.
+    void cellPressed(Qt::MouseButton button, QPoint cell);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,6 +68,8 @@ private:
     void hideMinePicture() override;
     bool announceLoss() override;
     bool announceWin() override;
+    // Tells a screen reader the pressed cell's new name, once, before any box the press brings up.
+    void tellPressedCell();
 
     common::Dialogs &dialogs;
     Beeper &beeper;
@@ -74,6 +81,9 @@ private:
     // most games never show it.
     QString minePictureFile;
     bool minePictureRead = false;
+    // The cell being pressed and its name before the press.
+    std::optional<QPoint> pressedCell;
+    QString pressedCellName;
 
     FieldArea *fieldArea = nullptr;
     QPushButton *playButton = nullptr;
@@ -93,7 +103,12 @@ private:
     QAction *howToPlayAction = nullptr;
 };
 
-// The client area: dark green, showing the drawing surface from its top-left corner.
+// The client area: dark green, showing the drawing surface from its top-left corner. It takes the
+// focus by Tab and by a click, and then the keys move a cell cursor over the field: the arrows by one
+// cell, Home and End to the row's ends, Page Up and Page Down to the column's ends; Space or Return
+// presses the cell as the left button does, Ctrl+Space or F as the right button does. The cursor is
+// drawn only once a key has used it, and a mouse press hides it again, so the mouse player's field
+// looks as it always has.
 class FieldArea : public QWidget {
     Q_OBJECT
 
@@ -101,14 +116,31 @@ public:
     FieldArea(MainWindow &mainWindow, const FieldSurface &surface);
 
     const State &field() const { return mainWindow.game().state(); }
+    QPoint cursorCell() const { return cursor; }
+    bool isCursorShown() const { return cursorShown; }
+    // Back to the top-left cell, hidden, as for a new field.
+    void resetCursor();
+    // The cell the screen reader is on when the field has the focus.
+    bool isCursorFocused() const { return hasFocus(); }
+    // Tells a screen reader that a cell now reads differently.
+    void tellCellNameChanged(QPoint cell);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void moveCursor(QPoint cell);
+    void updateCursorCell();
+    void tellCursorFocused();
+
     MainWindow &mainWindow;
     const FieldSurface &surface;
+    QPoint cursor;
+    bool cursorShown = false;
 };
 
 } // namespace bomb
