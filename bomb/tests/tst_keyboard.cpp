@@ -1,9 +1,7 @@
 // The field played with the keyboard alone: a whole game won and one lost with key events only, the
 // cell cursor's rules (its edges, a new field, hidden until a key, gone at a mouse press), the pixels
 // a mouse player sees, and the cell a screen reader finds in the focus as the cursor moves.
-#include "bomb/mainwindow.h"
-#include "bomb/tests/countingbeeper.h"
-#include "bomb/tests/fixtures.h"
+#include "bomb/tests/scriptedwindow.h"
 
 #include "common/fonts.h"
 #include "common/testing/scripteddialogs.h"
@@ -30,20 +28,8 @@ Q_DECLARE_METATYPE(Keys)
 
 namespace {
 
-const QString LossText = QStringLiteral("你陣亡了,按下開始可重玩");
-const QString WinText = QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \r如果要再玩, 請按開始");
-
-struct Window {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    CountingBeeper beeper;
-    TestEnding ending;
-    QList<double> fixture;
-    MainWindow mainWindow;
-
-    explicit Window(const QList<QPoint> &mines = {})
-        : random(drawsFor(mines, 8, 8), 5), fixture(drawsFor(mines, 8, 8)),
-          mainWindow(dialogs, random, beeper, ending)
+struct Window : ScriptedWindow {
+    explicit Window(const QList<QPoint> &mines = {}) : ScriptedWindow(mines)
     {
         mainWindow.show();
         mainWindow.activateWindow();

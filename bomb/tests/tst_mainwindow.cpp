@@ -5,8 +5,7 @@
 // comes from.
 #include "bomb/mainwindow.h"
 #include "bomb/minepicture.h"
-#include "bomb/tests/countingbeeper.h"
-#include "bomb/tests/fixtures.h"
+#include "bomb/tests/scriptedwindow.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
@@ -42,20 +41,9 @@ using common::testing::TestEnding;
 
 namespace {
 
-const QString LossText = QStringLiteral("你陣亡了,按下開始可重玩");
-const QString WinText = QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \r如果要再玩, 請按開始");
-
-struct Window {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
-    CountingBeeper beeper;
-    TestEnding ending;
-    QList<double> fixture;
-    MainWindow mainWindow;
-
+struct Window : ScriptedWindow {
     explicit Window(const QList<QPoint> &mines = {}, common::Dialogs *realDialogs = nullptr)
-        : random(drawsFor(mines, 8, 8), 5), fixture(drawsFor(mines, 8, 8)),
-          mainWindow(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
+        : ScriptedWindow(mines, realDialogs)
     {
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));

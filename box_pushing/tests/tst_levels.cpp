@@ -4,6 +4,7 @@
 // and each level takes the solver a longer search than the one before.
 #include "box_pushing/levelfile.h"
 #include "box_pushing/puzzle.h"
+#include "box_pushing/tests/shippedlevels.h"
 #include "box_pushing/tests/solver.h"
 
 #include <QElapsedTimer>
@@ -12,17 +13,6 @@
 using namespace kellisto;
 
 namespace {
-
-// Every line of the shipped level file, as the game's reader streams them.
-QStringList shippedLines()
-{
-    QStringList lines;
-    QString line;
-    for (const auto source = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).open();
-         source && source->readLine(line);)
-        lines << line;
-    return lines;
-}
 
 // The ten row lines of level `number` as they stand in the file.
 QStringList rowsOf(const QStringList &lines, int number)
@@ -103,7 +93,7 @@ void TestLevels::shippedLevelIsSoundAndSolvable_data()
 void TestLevels::shippedLevelIsSoundAndSolvable()
 {
     QFETCH(int, number);
-    const QStringList lines = shippedLines();
+    const QStringList lines = testing::shippedLines();
     QVERIFY(!lines.isEmpty());
     const QStringList rows = rowsOf(lines, number);
 

@@ -5,6 +5,8 @@
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/mainwindow.h"
+#include "box_pushing/tests/fixturemap.h"
+#include "box_pushing/tests/shippedlevels.h"
 #include "box_pushing/tests/solver.h"
 
 #include "common/fonts.h"
@@ -34,18 +36,6 @@ Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
-
-// Small levels for the window's rules: 1 has no goal, 2 is one push from done, 3 is missing, 4 to 9
-// are one push from done with room to push the box off its goal again.
-const char *const FixtureMap = "; fixture\n"
-                               "[1]\nno goals\n55555\n54115\n55555\n\n"
-                               "[2]\none push\n555555\n543125\n555555\n\n"
-                               "[4]\n\n5555555\n5432115\n5555555\n\n"
-                               "[5]\n\n5555555\n5432115\n5555555\n\n"
-                               "[6]\n\n5555555\n5432115\n5555555\n\n"
-                               "[7]\n\n5555555\n5432115\n5555555\n\n"
-                               "[8]\n\n5555555\n5432115\n5555555\n\n"
-                               "[9]\nlast\n5555555\n5432115\n5555555\n";
 
 struct Window {
     TestEnding ending;
@@ -90,7 +80,7 @@ struct Window {
 
 class FixtureFile {
 public:
-    FixtureFile(const char *contents = FixtureMap)
+    FixtureFile(const char *contents = testing::FixtureMap)
     {
         QFile file(folder.filePath(QStringLiteral("map.dat")));
         if (file.open(QIODevice::WriteOnly))
@@ -101,17 +91,6 @@ public:
 private:
     QTemporaryDir folder;
 };
-
-// Every line of the shipped level file, as the game's reader streams them.
-QStringList shippedLines()
-{
-    QStringList lines;
-    QString line;
-    for (const auto source = LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}).open();
-         source && source->readLine(line);)
-        lines << line;
-    return lines;
-}
 
 void compareMessage(const ShownMessage &shown, const QString &text, const QString &title, MessageIcon icon)
 {
@@ -557,7 +536,7 @@ void TestMainWindow::missingLevelFileStillOpensTheWindow()
 
     QFile file(empty.filePath(QStringLiteral("map.dat"))); // once the file is there, restarting reads it
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(FixtureMap);
+    file.write(testing::FixtureMap);
     file.close();
     w.click("restore");
     QCOMPARE(w.dialogs.messages.size(), 1);
@@ -704,7 +683,7 @@ void TestMainWindow::windowIconIsTheDrawnIcon()
 
 void TestMainWindow::allNineLevelsCanBePlayedThrough()
 {
-    const QStringList lines = shippedLines();
+    const QStringList lines = testing::shippedLines();
     QVERIFY(!lines.isEmpty());
     Window w;
     QStringList cramped; // step counts that would not fit their label

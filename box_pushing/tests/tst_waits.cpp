@@ -3,6 +3,7 @@
 // Afterwards nothing may have run on the dead window or on the restarted level, and a wait left in
 // peace must end as it does undisturbed. Run under the sanitizers, a stale access is an error.
 #include "box_pushing/mainwindow.h"
+#include "box_pushing/tests/fixturemap.h"
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -20,16 +21,6 @@ using common::testing::ScriptedDialogs;
 using common::testing::TestEnding;
 
 namespace {
-
-// 1 has no goal, 2 is one push from done, 3 is missing, 4 to 9 are one push from done.
-const char *const FixtureMap = "[1]\nno goals\n55555\n54115\n55555\n\n"
-                               "[2]\none push\n555555\n543125\n555555\n\n"
-                               "[4]\n\n5555555\n5432115\n5555555\n\n"
-                               "[5]\n\n5555555\n5432115\n5555555\n\n"
-                               "[6]\n\n5555555\n5432115\n5555555\n\n"
-                               "[7]\n\n5555555\n5432115\n5555555\n\n"
-                               "[8]\n\n5555555\n5432115\n5555555\n\n"
-                               "[9]\nlast\n5555555\n5432115\n5555555\n";
 
 // What the player sees of the game: the caption and the two counters' sources.
 struct Seen {
@@ -105,7 +96,7 @@ struct Game {
     {
         QFile file(map);
         if (file.open(QIODevice::WriteOnly))
-            file.write(FixtureMap);
+            file.write(testing::FixtureMap);
         file.close();
         window = new MainWindow(ending, dialogs, LevelFile({map}));
         window->show();
