@@ -1,18 +1,21 @@
-# add_game_test(<game> <concern> SOURCES <files...> LIBRARIES <targets...>)
+# add_game_test(<game> <concern> [RULES] SOURCES <files...> LIBRARIES <targets...>)
 # One Qt Test program, tst_<game>_<concern>, is one CTest test of that name labelled <game> (the game's
-# label, or `common`), run on the offscreen platform with the test doubles linked in.
-# With GAMES_BUILD_TESTS off (the package build) the tests are only built when asked for by name.
+# label, or `common`), run on the offscreen platform with the test doubles linked in. A RULES test
+# gets only the doubles that need no GUI and is held to games_require_no_gui, so it runs without a
+# QApplication.
 # In a Windows build every test also carries the label "windows"; cross-built, it runs under Wine.
 
 function(add_game_test game concern)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "RULES" "" "SOURCES;LIBRARIES" ${ARGN})
     set(name tst_${game}_${concern})
     qt_add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    if(NOT GAMES_BUILD_TESTS)
-        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    if(ARG_RULES)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_rules_testing Qt6::Test)
+        games_require_no_gui(${name})
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set(labels ${game})
     if(WIN32)
