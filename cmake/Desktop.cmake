@@ -13,6 +13,7 @@
 # On Windows the program is a GUI program with the icon and version information, and the Start menu
 # gets a shortcut under the game's name instead of the Linux desktop files.
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/BuildTools.cmake)
 
 set(GAMES_DATADIR "${CMAKE_INSTALL_DATADIR}/smallgames" CACHE STRING
     "Folder under the prefix for the games' data files (Debian: share/games/smallgames)")
@@ -110,9 +111,7 @@ function(add_game_desktop_files)
 
     # The icons, drawn by the game's own icon code.
     set(tool "${GAME_TARGET}_makeicon")
-    qt_add_executable(${tool} ${GAME_ICON_SOURCES})
-    set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
-    target_link_libraries(${tool} PRIVATE common_icontool ${GAME_ICON_LIBRARIES})
+    games_add_build_tool(${tool} SOURCES ${GAME_ICON_SOURCES} LIBRARIES common_icontool ${GAME_ICON_LIBRARIES})
     set(windows_icon "${GAMES_BUILD_ICON_ROOT}/${GAME_ID}.ico")
     set(icons "${windows_icon}")
     foreach(size IN LISTS GAMES_ICON_SIZES)
