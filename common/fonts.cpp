@@ -2,6 +2,7 @@
 #include "common/fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -58,10 +59,24 @@ QStringList familiesFor(const QString &family)
     return facesOfMissingNames().value(family) << family;
 }
 
+#ifdef Q_OS_WASM
+// The browser has no fonts to offer: the web build carries the faces, cut down to the games'
+// characters, in its resources.
+void registerCarriedFaces()
+{
+    const QDir faces(QStringLiteral(":/web-fonts"));
+    for (const QString &face : faces.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(faces.filePath(face));
+}
+#endif
+
 } // namespace
 
 void installFontSubstitutes()
 {
+#ifdef Q_OS_WASM
+    registerCarriedFaces();
+#endif
     const QStringList installed = QFontDatabase::families();
     // A Windows system may have the Ming faces under their other names (English or the other of the
     // pair); those come before the free faces of Linux systems.
