@@ -1,0 +1,158 @@
+// The web module's start: runs the game its page names, as that game's own program would start, and
+// tells the page what the player sees of it: where its window stands once shown (the page is then
+// ready and gives it the keyboard), and that it ended, when its last window closed, so the page goes
+// back to the list of games. The game's main window stands in the middle of the page.
+#include "web/games.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+EM_JS(void, web_game_shown, (int x, int y, int width, int height), {
+    if (window.smallgames)
+        window.smallgames.shown(x, y, width, height);
+});
+
+EM_JS(void, web_game_ended, (), {
+    if (window.smallgames)
+        window.smallgames.ended();
+});
+
+EM_JS(char *, web_page_game, (), {
+    const name = window.smallgames ? window.smallgames.game : "";
+    const size = lengthBytesUTF8(name) + 1;
+    const text = _malloc(size);
+    stringToUTF8(name, text, size);
+    return text;
+});
+
+namespace {
+
+// Watches the game's windows from the application object: the first window shown is the game's.
+class GameWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !mainWindow) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->isWindow()) {
+                mainWindow = widget;
+                QTimer::singleShot(0, this, [this] { standInTheMiddle(); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Qt for the web shows every window but a dialog full screen; the game's window keeps its own
+    // size, as on the desktop, in the middle of the page. The page is told once it stands there.
+    void standInTheMiddle()
+    {
+        if (!mainWindow)
+            return;
+        if (mainWindow->isFullScreen()) {
+            mainWindow->showNormal();
+            mainWindow->adjustSize(); // the size it shows with on the desktop
+        }
+        centre(mainWindow);
+        QTimer::singleShot(0, this, [this] { reportShown(); });
+    }
+
+    static void centre(QWidget *window)
+    {
+        const QRect screen = window->screen()->availableGeometry();
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen.center());
+        // A window larger than the page keeps its top-left corner, with the title bar, on the page.
+        window->move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
+    }
+
+    void reportShown()
+    {
+        if (!mainWindow)
+            return;
+        const QRect client(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+        web_game_shown(client.x(), client.y(), client.width(), client.height());
+    }
+
+    QPointer<QWidget> mainWindow;
+};
+
+void watchTheGame()
+{
+    auto *watch = new GameWatch(qApp);
+    qApp->installEventFilter(watch);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { web_game_ended(); });
+}
+
+// A text on show whose characters no face has, drawn as boxes.
+void addMissing(const QString &text, const QFont &font, QString &missing)
+{
+    const QFontMetrics metrics(font);
+    for (const QChar character : text) {
+        if (character.isPrint() && !character.isSpace() && !metrics.inFont(character) &&
+            !missing.contains(character))
+            missing += character;
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchTheGame)
+
+// Asked by the browser tests: the characters of the texts of every widget there is (shown or still
+// hidden) that no registered face can draw.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *smallgames_missing_characters()
+{
+    static std::string answer;
+    QString missing;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->isWindow())
+            addMissing(widget->windowTitle(), QApplication::font(), missing);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            addMissing(label->text(), label->font(), missing);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            addMissing(button->text(), button->font(), missing);
+        for (QAction *action : widget->actions())
+            addMissing(QString(action->text()).remove(QLatin1Char('&')), widget->font(), missing);
+    }
+    answer = missing.toStdString();
+    return answer.c_str();
+}
+
+int main(int argc, char *argv[])
+{
+    char *name = web_page_game();
+    for (const web::GameEntry &game : web::games()) {
+        if (std::strcmp(game.program, name) == 0) {
+            std::free(name);
+            // The games read their data files from the folder they run in.
+            if (chdir("/play") != 0)
+                std::perror("/play");
+            return game.run(argc, argv);
+        }
+    }
+    std::fprintf(stderr, "No game called \"%s\"\n", name);
+    std::free(name);
+    return 1;
+}
