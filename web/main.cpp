@@ -1,7 +1,8 @@
 // The web module's start: runs the game its page names, as that game's own program would start, and
 // tells the page what the player sees of it: where its window stands once shown (the page is then
 // ready and gives it the keyboard), and that it ended, when its last window closed, so the page goes
-// back to the list of games. The game's main window stands in the middle of the page.
+// back to the list of games. The game's main window stands in the middle of the page, and the windows
+// the game places itself keep their places beside it.
 #include "web/games.h"
 
 #include <QAbstractButton>
@@ -53,27 +54,31 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && !mainWindow) {
-            auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && widget->isWindow()) {
-                mainWindow = widget;
-                QTimer::singleShot(0, this, [this] { standInTheMiddle(); });
-            }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Show || !widget || !widget->isWindow() ||
+            widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+            return QObject::eventFilter(watched, event);
+        // A window just opened takes the keyboard, as a desktop's window manager gives it.
+        QTimer::singleShot(0, widget, [widget] { widget->activateWindow(); });
+        if (!mainWindow) {
+            mainWindow = widget;
+            placedAt = widget->pos();
+            QTimer::singleShot(0, this, [this] { standInTheMiddle(); });
+        } else if (widget != mainWindow && widget->testAttribute(Qt::WA_Moved) &&
+                   !widget->property(FollowedProperty).toBool()) {
+            // A window the game placed on the screen itself (an About dialog at its usual place)
+            // keeps its place beside the game's window, which moved to the middle of the page.
+            widget->setProperty(FollowedProperty, true);
+            widget->move(widget->pos() + mainWindow->pos() - placedAt);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // Qt for the web shows every window but a dialog full screen; the game's window keeps its own
-    // size, as on the desktop, in the middle of the page. The page is told once it stands there.
     void standInTheMiddle()
     {
         if (!mainWindow)
             return;
-        if (mainWindow->isFullScreen()) {
-            mainWindow->showNormal();
-            mainWindow->adjustSize(); // the size it shows with on the desktop
-        }
         centre(mainWindow);
         QTimer::singleShot(0, this, [this] { reportShown(); });
     }
@@ -95,7 +100,9 @@ private:
         web_game_shown(client.x(), client.y(), client.width(), client.height());
     }
 
+    static constexpr const char *FollowedProperty = "webFollowsTheGame";
     QPointer<QWidget> mainWindow;
+    QPoint placedAt;
 };
 
 void watchTheGame()

@@ -1,11 +1,14 @@
 # The web preset's toolchain: Debian's emscripten, and the Qt for the web that scripts/build-qt-web
-# built into its cache folder (or the one GAMES_WEB_QT names), with the emscripten SDK folder that
-# Qt's CMake files look for inside it.
-set(GAMES_WEB_QT "$ENV{GAMES_WEB_QT}" CACHE PATH "Qt for the web, as built by scripts/build-qt-web")
+# builds into its cache folder (or the one the GAMES_WEB_QT environment variable names), with the
+# emscripten SDK folder that Qt's CMake files look for inside it. The folder is asked for at every
+# configure, since it changes with Qt's options and patches.
 if(NOT GAMES_WEB_QT)
-    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/build-qt-web" --prefix
-                    OUTPUT_VARIABLE GAMES_WEB_QT OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(GAMES_WEB_QT "${GAMES_WEB_QT}" CACHE PATH "" FORCE)
+    if(DEFINED ENV{GAMES_WEB_QT})
+        set(GAMES_WEB_QT "$ENV{GAMES_WEB_QT}")
+    else()
+        execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../scripts/build-qt-web" --prefix
+                        OUTPUT_VARIABLE GAMES_WEB_QT OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
 endif()
 if(NOT EXISTS "${GAMES_WEB_QT}/lib/cmake/Qt6/qt.toolchain.cmake")
     message(FATAL_ERROR "No Qt for the web at ${GAMES_WEB_QT}: run scripts/build-qt-web first")

@@ -1,0 +1,240 @@
+// What every browser test shares: the site served on 127.0.0.1 by a small server of the test's own,
+// Debian's Chromium started headless with SwiftShader's WebGL (which Qt draws through) in a fresh
+// profile, a game's page opened and waited for until its window is shown, and the ways a test acts
+// and looks: a click on a control where the layout tool says it stands, keys, and the pixels of a
+// part of the screen. Console errors and page errors are collected and fail the test at its end.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const MIME_TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".data": "application/octet-stream",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+};
+
+// Serves `root` on 127.0.0.1 at a free port; a path outside `root` is not found.
+export async function serve(root) {
+    const base = path.resolve(root);
+    const server = http.createServer((request, response) => {
+        const url = new URL(request.url, "http://127.0.0.1");
+        const file = path.resolve(base, "." + decodeURIComponent(url.pathname));
+        const type = MIME_TYPES[path.extname(file)];
+        if (!file.startsWith(base + path.sep) || !type || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" });
+        fs.createReadStream(file).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return { server, url: `http://127.0.0.1:${server.address().port}` };
+}
+
+export async function launch() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "smallgames-chromium-"));
+    const args = [
+        "--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+        "--disable-quic", "--no-first-run", "--disable-background-networking",
+        "--disable-component-update", "--disable-sync", "--lang=zh-TW",
+    ];
+    if (process.getuid() === 0)
+        args.push("--no-sandbox"); // Chromium refuses to start its sandbox as root
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        userDataDir: profile, args, headless: true,
+    });
+    browser.profile = profile;
+    return browser;
+}
+
+// Where the layout tool says the game's controls stand, in the window's client area.
+export function layoutOf(program) {
+    const file = path.join(process.env.WEB_LAYOUTS, `${program}.json`);
+    return JSON.parse(fs.readFileSync(file, "utf8"));
+}
+
+export class GamePage {
+    static async open(browser, site, program, { scale = 1 } = {}) {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1024, height: 720, deviceScaleFactor: scale });
+        const game = new GamePage(page, program);
+        await page.goto(`${site}/${program}.html`, { waitUntil: "load" });
+        await page.waitForFunction(() => window.smallgames && window.smallgames.window, { timeout: 30000 });
+        game.client = await page.evaluate(() => window.smallgames.window);
+        game.activeTitle = await game.pixels(game.titleStrip());
+        return game;
+    }
+
+    constructor(page, program) {
+        this.page = page;
+        this.program = program;
+        this.layout = layoutOf(program);
+        this.errors = [];
+        page.on("console", (message) => {
+            if (message.type() === "error")
+                this.errors.push(message.text());
+            if (process.env.WEB_TEST_VERBOSE)
+                console.log(`[${message.type()}] ${message.text()}`);
+        });
+        page.on("pageerror", (error) => this.errors.push(String(error)));
+    }
+
+    // The place of a named control (or of a menu-bar title) on the page, in CSS pixels.
+    rectOf(name) {
+        const place = this.layout.widgets[name] || this.layout.menus[name];
+        assert.ok(place, `${this.program} has no control ${name}`);
+        const [x, y, width, height] = place;
+        return { x: this.client.x + x, y: this.client.y + y, width, height };
+    }
+
+    async click(name, button = "left") {
+        const rect = this.rectOf(name);
+        await this.page.mouse.click(rect.x + rect.width / 2, rect.y + rect.height / 2, { button });
+    }
+
+    // A key, or a chord such as "Control+KeyA": the modifiers held while the last key is pressed.
+    async press(chord, times = 1) {
+        const keys = chord.split("+");
+        const key = keys.pop();
+        for (let index = 0; index < times; ++index) {
+            for (const modifier of keys)
+                await this.page.keyboard.down(modifier);
+            await this.page.keyboard.press(key);
+            for (const modifier of keys.reverse())
+                await this.page.keyboard.up(modifier);
+            keys.reverse();
+        }
+    }
+
+    // A number-pad digit as a keyboard with Num Lock on sends it: the digit, at the pad's location.
+    // (Puppeteer's own "Numpad6" is the key with Num Lock off, an arrow.)
+    async pressNumberPad(digit) {
+        const cdp = await this.page.createCDPSession();
+        const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + digit,
+                      location: 3, isKeypad: true };
+        await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: String(digit), ...key });
+        await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+        await cdp.detach();
+    }
+
+    async pause(milliseconds) {
+        await new Promise((resolve) => setTimeout(resolve, milliseconds));
+    }
+
+    // The pixels of a part of the page as RGBA rows, read from a screenshot of it.
+    async pixels(rect) {
+        const clip = { x: Math.round(rect.x), y: Math.round(rect.y),
+                       width: Math.round(rect.width), height: Math.round(rect.height) };
+        const png = await this.page.screenshot({ clip, encoding: "base64", captureBeyondViewport: false });
+        return this.page.evaluate(async (data) => {
+            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext("2d");
+            context.drawImage(bitmap, 0, 0);
+            return { width: bitmap.width, height: bitmap.height,
+                     data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+        }, png);
+    }
+
+    async pixelsOf(name) {
+        return this.pixels(this.rectOf(name));
+    }
+
+    // Waits until `condition` holds for the pixels of `rect`, or fails with `what`.
+    async waitForPixels(rect, condition, what, timeout = 5000) {
+        const end = Date.now() + timeout;
+        for (;;) {
+            const image = await this.pixels(rect);
+            if (condition(image))
+                return image;
+            assert.ok(Date.now() < end, `timed out waiting for ${what}`);
+            await this.pause(50);
+        }
+    }
+
+    // A strip of the game window's title bar, which the page draws in the highlight colour while the
+    // window is active and in a grey while a box or dialog over it has the keyboard.
+    titleStrip() {
+        return { x: this.client.x + 4, y: this.client.y - 4, width: 24, height: 2 };
+    }
+
+    async waitForBox(what = "a box over the game", timeout = 5000) {
+        await this.waitForPixels(this.titleStrip(),
+                                 (strip) => differingPixels(strip, this.activeTitle) > 0, what, timeout);
+    }
+
+    async waitForNoBox(what = "the game's window active again") {
+        await this.waitForPixels(this.titleStrip(),
+                                 (strip) => differingPixels(strip, this.activeTitle) === 0, what);
+    }
+
+    // The characters of the game's texts that no face on the page can draw.
+    async missingCharacters() {
+        return this.page.evaluate(() => {
+            const module = window.smallgames.module();
+            return module.UTF8ToString(module._smallgames_missing_characters());
+        });
+    }
+
+    async screenshot(file) {
+        await this.page.screenshot({ path: file });
+    }
+
+    finish() {
+        assert.deepEqual(this.errors, [], `${this.program}: console errors`);
+    }
+}
+
+// Pixel helpers: how many pixels differ between two same-sized images, and how many match a colour.
+export function differingPixels(a, b) {
+    assert.equal(a.data.length, b.data.length, "images of different sizes");
+    let count = 0;
+    for (let index = 0; index < a.data.length; index += 4) {
+        if (a.data[index] !== b.data[index] || a.data[index + 1] !== b.data[index + 1] ||
+            a.data[index + 2] !== b.data[index + 2])
+            ++count;
+    }
+    return count;
+}
+
+export function pixelsLike(image, [red, green, blue], tolerance = 24) {
+    let count = 0;
+    for (let index = 0; index < image.data.length; index += 4) {
+        if (Math.abs(image.data[index] - red) <= tolerance &&
+            Math.abs(image.data[index + 1] - green) <= tolerance &&
+            Math.abs(image.data[index + 2] - blue) <= tolerance)
+            ++count;
+    }
+    return count;
+}
+
+// Runs one browser test: `body` gets the browser and the site's address; the test fails on any
+// thrown error, and the browser and server end either way.
+export async function run(name, body) {
+    const site = await serve(process.env.WEB_SITE);
+    const browser = await launch();
+    let failed = false;
+    try {
+        await body(browser, site.url);
+        console.log(`${name}: passed`);
+    } catch (error) {
+        failed = true;
+        console.error(`${name}: FAILED\n${error.stack || error}`);
+    } finally {
+        await browser.close();
+        fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
+        site.server.close();
+    }
+    process.exit(failed ? 1 : 0);
+}
+
+export { assert };

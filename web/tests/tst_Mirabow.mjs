@@ -1,0 +1,33 @@
+// The cat race in the browser: a bet of 100 on the first cat, a whole race paced by its own waits
+// until the winner box, which closes with Enter; the bankroll on show has changed; the quit button
+// asks, and its verdict box ends the game back at the list.
+import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+
+run("web_Mirabow", async (browser, site) => {
+    const game = await GamePage.open(browser, site, "Mirabow");
+    const bankroll = await game.pixelsOf("sum");
+    const lanes = await game.pixels(game.rectOf("cat(0)"));
+
+    await game.click("c1");
+    await game.waitForPixels(game.rectOf("sum"), (sum) => differingPixels(sum, bankroll) > 0,
+                             "the bankroll less the stake");
+    await game.click("start");
+    await game.waitForPixels(game.rectOf("cat(0)"), (cat) => differingPixels(cat, lanes) > 0,
+                             "the cats running");
+    await game.waitForBox("the winner box", 60000);
+    assert.equal(await game.missingCharacters(), "");
+    await game.press("Enter");
+    await game.waitForNoBox();
+
+    await game.click("stop");
+    await game.waitForBox("the question before quitting");
+    await game.press("Enter");
+    await Promise.all([game.page.waitForNavigation({ timeout: 10000 }),
+                       (async () => {
+                           await game.waitForBox("the verdict");
+                           assert.equal(await game.missingCharacters(), "");
+                           await game.press("Enter");
+                       })()]);
+    assert.match(game.page.url(), /\/index\.html$/);
+    game.finish();
+});

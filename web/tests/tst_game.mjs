@@ -1,0 +1,34 @@
+// Noughts and crosses in the browser: played to a win with the mouse, the outcome line shown, the
+// squares marked; Help through its modal dialog; the exit button goes back to the list of games.
+import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+
+run("web_game", async (browser, site) => {
+    const game = await GamePage.open(browser, site, "game");
+    const blankOutcome = await game.pixelsOf("Label1");
+
+    // O takes the top row while X answers below it.
+    for (const square of [0, 3, 1, 4, 2])
+        await game.click(`Chess(${square})`);
+    await game.waitForPixels(game.rectOf("Label1"), (line) => differingPixels(line, blankOutcome) > 20,
+                             "the outcome line");
+    // The game over, every square is disabled: the ones left empty look alike, the marked ones not.
+    const leftEmpty = await game.pixelsOf("Chess(8)");
+    assert.equal(differingPixels(await game.pixelsOf("Chess(5)"), leftEmpty), 0, "squares 5 and 8 empty");
+    for (const square of [0, 1, 2, 3, 4])
+        assert.ok(differingPixels(await game.pixelsOf(`Chess(${square})`), leftEmpty) > 20,
+                  `square ${square} is marked`);
+    assert.equal(await game.missingCharacters(), "");
+
+    // Help opens modally over the game and closes with its default button.
+    await game.click("說明(H)");
+    await game.press("ArrowDown");
+    await game.press("Enter");
+    await game.waitForBox("the help dialog");
+    assert.equal(await game.missingCharacters(), "");
+    await game.press("Enter");
+    await game.waitForNoBox();
+
+    await Promise.all([game.page.waitForNavigation(), game.click("cmdExit")]);
+    assert.match(game.page.url(), /\/index\.html$/);
+    game.finish();
+});

@@ -1,0 +1,32 @@
+// The site's index: every game listed with its icon and name, each link opening that game's page,
+// titled with the game's name, whose window is shown and has the keyboard; at device pixel ratio 2
+// the canvas has twice the pixels of its size on the page.
+import { GamePage, assert, run } from "./browser.mjs";
+
+run("web_index", async (browser, site) => {
+    const page = await browser.newPage();
+    await page.goto(`${site}/index.html`);
+    const games = await page.$$eval(".games a", (links) => links.map((link) => ({
+        href: link.getAttribute("href"), name: link.textContent.trim(),
+        icon: link.querySelector("img").naturalWidth,
+    })));
+    assert.deepEqual(games.map((game) => game.href),
+                     ["game.html", "Kellisto.html", "bomb.html", "Mirabow.html", "memory.html"]);
+    for (const game of games)
+        assert.ok(game.icon > 0 && game.name.length > 0, `${game.href} has an icon and a name`);
+
+    for (const game of games) {
+        const program = game.href.replace(/\.html$/, "");
+        const opened = await GamePage.open(browser, site, program, { scale: 2 });
+        assert.equal(await opened.page.title(), game.name);
+        const canvas = await opened.page.$eval("#screen", (element) => ({
+            focused: document.activeElement === element,
+            ratio: element.width / element.getBoundingClientRect().width,
+        }));
+        assert.ok(canvas.focused, `${program}: the canvas has the keyboard`);
+        assert.equal(canvas.ratio, 2, `${program}: the canvas is drawn at device pixel ratio 2`);
+        assert.equal(await opened.missingCharacters(), "");
+        opened.finish();
+        await opened.page.close();
+    }
+});

@@ -1,0 +1,51 @@
+// The memory game in the browser: two cards that do not match are turned with the mouse and turn
+// back by themselves after the pause, with no input in between; the About dialog's system-information
+// button answers with its box, as on Linux, and the dialog stays.
+import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+
+run("web_memory", async (browser, site) => {
+    const game = await GamePage.open(browser, site, "memory");
+    const back = await game.pixelsOf("Image2(0)");
+    // A deal from the menu (the browser keeps Ctrl+N, a new window, for itself); the window's caption
+    // says a game is on.
+    const caption = { x: game.client.x + 20, y: game.client.y - 20, width: 80, height: 14 };
+    const before = await game.pixels(caption);
+    await game.click("遊戲(G)");
+    await game.press("ArrowDown");
+    await game.press("Enter");
+    await game.waitForPixels(caption, (title) => differingPixels(title, before) > 20, "the deal's caption");
+
+    // A pair that happens to match stays face up: the next two cards are tried until a pair turns back.
+    let turnedBack = false;
+    for (let first = 0; first < 20 && !turnedBack; first += 2) {
+        const cards = [`Image2(${first})`, `Image2(${first + 1})`];
+        await game.click(cards[0]);
+        await game.click(cards[1]);
+        const shown = await game.waitForPixels(game.rectOf(cards[1]),
+                                               (card) => differingPixels(card, back) > 100, "the second face");
+        assert.ok(shown);
+        const faces = await Promise.all(cards.map((card) => game.pixelsOf(card)));
+        if (differingPixels(faces[0], faces[1]) === 0)
+            continue; // a match
+        await game.waitForPixels(game.rectOf(cards[0]), (card) => differingPixels(card, back) === 0,
+                                 "the mismatched pair turned back", 3000);
+        assert.equal(differingPixels(await game.pixelsOf(cards[1]), back), 0, "both cards turned back");
+        turnedBack = true;
+    }
+    assert.ok(turnedBack, "a mismatched pair was found");
+
+    // The About dialog over the game; its system-information button brings the box up over it, and
+    // when the box is answered the screen is as it was with the dialog alone.
+    await game.press("Control+KeyA");
+    await game.waitForBox("the About dialog");
+    await game.pause(300);
+    const withAbout = await game.pixels(game.client);
+    await game.press("Alt+KeyS");
+    await game.waitForPixels(game.client, (screen) => differingPixels(screen, withAbout) > 200,
+                             "the box over the About dialog");
+    assert.equal(await game.missingCharacters(), "");
+    await game.press("Enter");
+    await game.waitForPixels(game.client, (screen) => differingPixels(screen, withAbout) === 0,
+                             "the About dialog alone again");
+    game.finish();
+});
