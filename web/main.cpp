@@ -55,8 +55,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() != QEvent::Show || !widget || !widget->isWindow() ||
-            widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+        if (!widget || !widget->isWindow() || widget->windowType() == Qt::Popup ||
+            widget->windowType() == Qt::ToolTip)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Hide) {
+            passTheKeyboardOn(widget);
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() != QEvent::Show)
             return QObject::eventFilter(watched, event);
         // A window just opened takes the keyboard, as a desktop's window manager gives it.
         QTimer::singleShot(0, widget, [widget] { widget->activateWindow(); });
@@ -75,6 +81,21 @@ protected:
     }
 
 private:
+    // A window that closed leaves the keyboard to the window it stood over, as a desktop's window
+    // manager does: the box it was opened from, else the game's window.
+    void passTheKeyboardOn(QWidget *closed)
+    {
+        QPointer<QWidget> next = QApplication::activeModalWidget();
+        if (!next && closed->parentWidget())
+            next = closed->parentWidget()->window();
+        if (!next)
+            next = mainWindow;
+        QTimer::singleShot(0, this, [next] {
+            if (next && next->isVisible() && !QApplication::activeWindow())
+                next->activateWindow();
+        });
+    }
+
     void standInTheMiddle()
     {
         if (!mainWindow)

@@ -62,6 +62,9 @@ export function layoutOf(program) {
     return JSON.parse(fs.readFileSync(file, "utf8"));
 }
 
+// More pixels of the title colour than a highlighted menu title has: a box's title bar.
+const BoxTitlePixels = 1500;
+
 export class GamePage {
     static async open(browser, site, program, { scale = 1 } = {}) {
         const page = await browser.newPage();
@@ -70,7 +73,8 @@ export class GamePage {
         await page.goto(`${site}/${program}.html`, { waitUntil: "load" });
         await page.waitForFunction(() => window.smallgames && window.smallgames.window, { timeout: 30000 });
         game.client = await page.evaluate(() => window.smallgames.window);
-        game.activeTitle = await game.pixels(game.titleStrip());
+        const title = await game.pixels(game.titleStrip());
+        game.titleColour = title.data.slice(0, 3);
         return game;
     }
 
@@ -161,20 +165,27 @@ export class GamePage {
         }
     }
 
-    // A strip of the game window's title bar, which the page draws in the highlight colour while the
-    // window is active and in a grey while a box or dialog over it has the keyboard.
+    // A bit of the game window's title bar, in its middle where no text is, drawn in the colour of
+    // an active window's title.
     titleStrip() {
-        return { x: this.client.x + 4, y: this.client.y - 4, width: 24, height: 2 };
+        return { x: this.client.x + this.client.width / 2, y: this.client.y - 12, width: 4, height: 1 };
+    }
+
+    // Whether a box or dialog stands over the game: its title bar, in the active title's colour,
+    // which nothing inside the game's window is drawn in.
+    async boxShown(area = this.client) {
+        return pixelsLike(await this.pixels(area), this.titleColour, 4) > BoxTitlePixels;
     }
 
     async waitForBox(what = "a box over the game", timeout = 5000) {
-        await this.waitForPixels(this.titleStrip(),
-                                 (strip) => differingPixels(strip, this.activeTitle) > 0, what, timeout);
+        await this.waitForPixels(this.client, (screen) => pixelsLike(screen, this.titleColour, 4) > BoxTitlePixels,
+                                 what, timeout);
+        await this.pause(200); // the page hands a window the keyboard in the next turn of its loop
     }
 
-    async waitForNoBox(what = "the game's window active again") {
-        await this.waitForPixels(this.titleStrip(),
-                                 (strip) => differingPixels(strip, this.activeTitle) === 0, what);
+    async waitForNoBox(what = "no box over the game") {
+        await this.waitForPixels(this.client, (screen) => pixelsLike(screen, this.titleColour, 4) <= BoxTitlePixels,
+                                 what);
     }
 
     // The characters of the game's texts that no face on the page can draw.

@@ -1,6 +1,6 @@
 // The cat race in the browser: a bet of 100 on the first cat, a whole race paced by its own waits
-// until the winner box, which closes with Enter; the bankroll on show has changed; the quit button
-// asks, and its verdict box ends the game back at the list.
+// until the winner box, then the question whether to play on, both answered with Enter; the quit
+// button asks, and its verdict box ends the game back at the list.
 import { GamePage, assert, differingPixels, run } from "./browser.mjs";
 
 run("web_Mirabow", async (browser, site) => {
@@ -16,6 +16,12 @@ run("web_Mirabow", async (browser, site) => {
                              "the cats running");
     await game.waitForBox("the winner box", 60000);
     assert.equal(await game.missingCharacters(), "");
+    const winner = await game.pixels(game.client);
+    await game.press("Enter");
+    // Then the question whether to play on, whose OK has the keyboard.
+    await game.waitForPixels(game.client, (screen) => differingPixels(screen, winner) > 100,
+                             "the question whether to play on");
+    await game.waitForBox("the question whether to play on");
     await game.press("Enter");
     await game.waitForNoBox();
 

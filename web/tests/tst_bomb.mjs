@@ -13,8 +13,7 @@ run("web_bomb", async (browser, site) => {
     for (let cell = 0; cell < 64 && !lost; ++cell) {
         await game.press("Space");
         await game.pause(50);
-        const strip = await game.pixels(game.titleStrip());
-        lost = differingPixels(strip, game.activeTitle) > 0;
+        lost = await game.boxShown();
         if (!lost)
             await game.press(cell % 8 === 7 ? "ArrowDown" : "ArrowRight");
         if (!lost && cell % 8 === 7)

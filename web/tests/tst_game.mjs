@@ -19,14 +19,18 @@ run("web_game", async (browser, site) => {
                   `square ${square} is marked`);
     assert.equal(await game.missingCharacters(), "");
 
-    // Help opens modally over the game and closes with its default button.
+    // Help opens modally over the game, larger than its window, and closes with its default button,
+    // leaving the game as it was.
+    const beforeHelp = await game.pixels(game.client);
     await game.click("說明(H)");
     await game.press("ArrowDown");
     await game.press("Enter");
-    await game.waitForBox("the help dialog");
+    await game.waitForPixels(game.client, (screen) => differingPixels(screen, beforeHelp) > 1000,
+                             "the help dialog");
     assert.equal(await game.missingCharacters(), "");
     await game.press("Enter");
-    await game.waitForNoBox();
+    await game.waitForPixels(game.client, (screen) => differingPixels(screen, beforeHelp) === 0,
+                             "the game as it was");
 
     await Promise.all([game.page.waitForNavigation(), game.click("cmdExit")]);
     assert.match(game.page.url(), /\/index\.html$/);

@@ -38,7 +38,7 @@ run("web_memory", async (browser, site) => {
     // when the box is answered the screen is as it was with the dialog alone.
     await game.press("Control+KeyA");
     await game.waitForBox("the About dialog");
-    await game.pause(300);
+    await game.pause(500);
     const withAbout = await game.pixels(game.client);
     await game.press("Alt+KeyS");
     await game.waitForPixels(game.client, (screen) => differingPixels(screen, withAbout) > 200,
