@@ -1,6 +1,7 @@
 // The site's index: every game listed with its icon and name, each link opening that game's page,
 // titled with the game's name, whose window is shown and has the keyboard; at device pixel ratio 2
-// the canvas has twice the pixels of its size on the page.
+// the canvas has twice the pixels of its size on the page; the close button of each game's window
+// brings the list back.
 import { GamePage, assert, run } from "./browser.mjs";
 
 run("web_index", async (browser, site) => {
@@ -26,6 +27,11 @@ run("web_index", async (browser, site) => {
         assert.ok(canvas.focused, `${program}: the canvas has the keyboard`);
         assert.equal(canvas.ratio, 2, `${program}: the canvas is drawn at device pixel ratio 2`);
         assert.equal(await opened.missingCharacters(), "");
+        // The close button at the right end of the window's title bar ends the game: back to the list.
+        const { x, y, width } = opened.client;
+        await Promise.all([opened.page.waitForNavigation({ timeout: 10000 }),
+                           opened.page.mouse.click(x + width - 10, y - 12)]);
+        assert.match(opened.page.url(), /\/index\.html$/, `${program}: closed, back at the list`);
         opened.finish();
         await opened.page.close();
     }
