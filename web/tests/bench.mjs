@@ -31,7 +31,7 @@ function sizes() {
 
 async function startServer() {
     const server = spawn("/usr/bin/python3", [process.env.WEB_SERVER, site, "--port", "0"],
-                         { stdio: ["ignore", "pipe", "inherit"] });
+                         { stdio: ["ignore", "pipe", "ignore"] });
     const address = await new Promise((resolve) => {
         server.stdout.on("data", (chunk) => {
             const match = /at (http:\/\/127\.0\.0\.1:\d+)\//.exec(String(chunk));
