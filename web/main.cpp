@@ -133,7 +133,8 @@ void watchTheGame()
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { web_game_ended(); });
 }
 
-// A text on show whose characters no face has, drawn as boxes.
+// Adds to `missing` each character of `text` that neither `font` nor any face it falls back on can
+// draw: the page would show it as a box.
 void addMissing(const QString &text, const QFont &font, QString &missing)
 {
     const QFontMetrics metrics(font);
