@@ -13,9 +13,9 @@ import os
 
 MIME_TYPES = {
     ".wasm": "application/wasm",
-    ".js": "text/javascript",
-    ".html": "text/html",
-    ".css": "text/css",
+    ".js": "text/javascript; charset=utf-8",
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
     ".data": "application/octet-stream",
     ".png": "image/png",
     ".svg": "image/svg+xml",
