@@ -1,18 +1,26 @@
-// The two waits our patches to Qt's wasm event dispatcher mend, each in the check program's page, in
-// a browser of its own: a modal exec() entered with a deferred delete pending returns when a timer
-// accepts its dialog, and a wait for more events ends when its timer fires, both with no input at
-// all. Unmended, the first page freezes and the second waits for ever.
+// The three waits our patches to Qt's wasm event dispatcher and input mend, each in the check
+// program's page, in a browser of its own: a modal exec() entered with a deferred delete pending
+// returns when a timer accepts its dialog, a wait for more events ends when its timer fires, both
+// with no input at all, and a click during a timed wait opens a modal dialog that waits in turn,
+// the timed wait going on after it. Unmended, the first page freezes, the second waits for ever, and
+// the third freezes at the click.
 import { assert, launch, serve } from "./browser.mjs";
 import fs from "node:fs";
 
-async function outcome(site, hash) {
+// What the check program reported, or that it said nothing within 10 s: a frozen page is left to
+// the browser's close.
+async function outcome(site, hash, act = async () => {}) {
     const browser = await launch();
     try {
-        const page = await browser.newPage();
-        await page.goto(`${site}/web_dispatcher_check.html${hash}`);
-        const reported = page.waitForFunction(() => window.dispatcherCheck, { timeout: 0 })
-            .then((handle) => handle.jsonValue());
         const late = new Promise((resolve) => setTimeout(() => resolve("nothing within 10 s"), 10000));
+        const reported = (async () => {
+            const page = await browser.newPage();
+            await page.setViewport({ width: 400, height: 300 });
+            await page.goto(`${site}/web_dispatcher_check.html${hash}`);
+            await act(page);
+            const done = () => window.dispatcherCheck !== "waiting" && window.dispatcherCheck;
+            return (await page.waitForFunction(done, { timeout: 0 })).jsonValue();
+        })();
         return await Promise.race([reported, late]);
     } finally {
         await browser.close().catch(() => {});
@@ -27,7 +35,14 @@ try {
     console.log(`modal exec() with a deferred delete pending: ${modal}`);
     const wait = await outcome(site.url, "#timer");
     console.log(`wait for more events with a timer: ${wait}`);
+    // The click lands in the check program's window while it waits.
+    const click = await outcome(site.url, "#click", async (page) => {
+        await page.waitForFunction(() => window.dispatcherCheck === "waiting", { timeout: 0 });
+        await page.mouse.click(100, 60);
+    });
+    console.log(`a click during a timed wait opening a modal dialog: ${click}`);
     assert.match(modal, /^exec returned 1 after \d+ ms$/);
+    assert.match(click, /^wait ended after \d+ ms with 1 dialog done$/);
     const milliseconds = Number(/^wait ended after (\d+) ms$/.exec(wait)?.[1]);
     assert.ok(milliseconds >= 250 && milliseconds < 2000, `the wait ended with its timer: ${wait}`);
 } catch (error) {

@@ -1,8 +1,10 @@
-// Two waits of Qt's wasm event dispatcher that the games depend on, each run as the page's location
-// names it and reported to the page when it ends: a modal exec() entered while a deferred delete of
-// the outer loop level is pending must suspend until its dialog is accepted by a timer (it used to
-// spin and freeze the page), and a wait for more events must end when a timer fires, with no input
-// (it used to sleep until the next click or key).
+// Three waits of Qt's wasm event dispatcher that the games depend on, each run as the page's
+// location names it and reported to the page when it ends: a modal exec() entered while a deferred
+// delete of the outer loop level is pending must suspend until its dialog is accepted by a timer (it
+// used to spin and freeze the page); a wait for more events must end when a timer fires, with no
+// input (it used to sleep until the next click or key); and a click during a timed wait whose
+// handler opens a modal dialog must have the dialog wait in turn, and the timed wait go on after it
+// (the dialog used to spin, as the wait had already suspended).
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -10,7 +12,7 @@
 
 #include <emscripten.h>
 
-EM_JS(int, timer_case_asked, (), { return location.hash === "#timer" ? 1 : 0; });
+EM_JS(int, case_asked, (), { return ["", "#timer", "#click"].indexOf(location.hash); });
 
 EM_JS(void, report_to_page, (const char *text), {
     window.dispatcherCheck = UTF8ToString(text);
@@ -49,14 +51,53 @@ void timerWakesWait()
     report(QStringLiteral("wait ended after %1 ms").arg(clock.elapsed()));
 }
 
+// A window that opens a modal dialog when clicked, which a timer accepts.
+class ClickToOpen final : public QWidget {
+public:
+    int dialogsDone = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        QDialog dialog(this);
+        QTimer::singleShot(TimerMilliseconds, &dialog, &QDialog::accept);
+        dialog.exec();
+        ++dialogsDone;
+    }
+};
+
+void clickDuringWaitOpensDialog(ClickToOpen *window)
+{
+    report(QStringLiteral("waiting"));
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    while (clock.elapsed() < 5 * TimerMilliseconds) {
+        wake.start(50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    report(QStringLiteral("wait ended after %1 ms with %2 dialog done").arg(clock.elapsed()).arg(window->dialogsDone));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    ClickToOpen window;
     window.resize(200, 100);
     window.show();
-    QTimer::singleShot(0, &window, timer_case_asked() ? timerWakesWait : modalExecSuspends);
+    switch (case_asked()) {
+    case 1:
+        QTimer::singleShot(0, &window, timerWakesWait);
+        break;
+    case 2:
+        QTimer::singleShot(0, &window, [&window] { clickDuringWaitOpensDialog(&window); });
+        break;
+    default:
+        QTimer::singleShot(0, &window, modalExecSuspends);
+        break;
+    }
     return app.exec();
 }
