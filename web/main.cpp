@@ -82,18 +82,18 @@ protected:
 
 private:
     // A window that closed leaves the keyboard to the window it stood over, as a desktop's window
-    // manager does: the box it was opened from, else the game's window.
+    // manager does: a modal box still open, else the window it was opened from, else the game's
+    // window. Done at once, not from a posted call: a box closed from a suspended wait would leave
+    // that call for the next input event.
     void passTheKeyboardOn(QWidget *closed)
     {
-        QPointer<QWidget> next = QApplication::activeModalWidget();
-        if (!next && closed->parentWidget())
-            next = closed->parentWidget()->window();
-        if (!next)
+        QWidget *next = QApplication::activeModalWidget();
+        if (!next || next == closed || !next->isVisible())
+            next = closed->parentWidget() ? closed->parentWidget()->window() : nullptr;
+        if (!next || !next->isVisible())
             next = mainWindow;
-        QTimer::singleShot(0, this, [next] {
-            if (next && next->isVisible() && !QApplication::activeWindow())
-                next->activateWindow();
-        });
+        if (next && next != closed && next->isVisible())
+            next->activateWindow();
     }
 
     void standInTheMiddle()
