@@ -153,14 +153,15 @@ export class GamePage {
         return this.pixels(this.rectOf(name));
     }
 
-    // Waits until `condition` holds for the pixels of `rect`, or fails with `what`.
-    async waitForPixels(rect, condition, what, timeout = 5000) {
+    // Waits until `condition` holds for the pixels of `rect`, or fails with `what` and what
+    // `describe` says of the last pixels seen.
+    async waitForPixels(rect, condition, what, timeout = 5000, describe = () => "") {
         const end = Date.now() + timeout;
         for (;;) {
             const image = await this.pixels(rect);
             if (condition(image))
                 return image;
-            assert.ok(Date.now() < end, `timed out waiting for ${what}`);
+            assert.ok(Date.now() < end, `timed out waiting for ${what} ${describe(image)}`);
             await this.pause(50);
         }
     }

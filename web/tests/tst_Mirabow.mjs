@@ -1,6 +1,7 @@
-// The cat race in the browser: a bet of 100 on the first cat, a whole race paced by its own waits
-// until the winner box, then the question whether to play on, both answered with Enter; the quit
-// button asks, and its verdict box ends the game back at the list.
+// The cat race in the browser: a bet of 100 on the first cat, a whole race paced by its own waits,
+// during which the quit button's question is answered no, until the winner box, then the question
+// whether to play on, both answered with Enter; the quit button asks again, and its verdict box ends
+// the game back at the list.
 import { GamePage, assert, differingPixels, run } from "./browser.mjs";
 
 run("web_Mirabow", async (browser, site) => {
@@ -14,6 +15,11 @@ run("web_Mirabow", async (browser, site) => {
     await game.click("start");
     await game.waitForPixels(game.rectOf("cat(0)"), (cat) => differingPixels(cat, lanes) > 0,
                              "the cats running");
+    // Asked during the race whether to quit, the player says no, and the race goes on.
+    await game.click("stop");
+    await game.waitForBox("the question before quitting, during the race");
+    await game.press("Escape");
+    await game.waitForNoBox();
     await game.waitForBox("the winner box", 60000);
     assert.equal(await game.missingCharacters(), "");
     const winner = await game.pixels(game.client);

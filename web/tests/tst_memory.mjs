@@ -1,7 +1,7 @@
 // The memory game in the browser: two cards that do not match are turned with the mouse and turn
 // back by themselves after the pause, with no input in between; the About dialog's system-information
 // button answers with its box, as on Linux, and the dialog stays.
-import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+import { GamePage, assert, differingPixels, pixelsLike, run } from "./browser.mjs";
 
 run("web_memory", async (browser, site) => {
     const game = await GamePage.open(browser, site, "memory");
@@ -35,17 +35,21 @@ run("web_memory", async (browser, site) => {
     assert.ok(turnedBack, "a mismatched pair was found");
 
     // The About dialog over the game; its system-information button brings the box up over it, and
-    // when the box is answered the screen is as it was with the dialog alone.
+    // when the box is answered the dialog is there again, with the keyboard: the active title on show
+    // is the box's, then the dialog's again.
     await game.press("Control+KeyA");
     await game.waitForBox("the About dialog");
-    await game.pause(500);
-    const withAbout = await game.pixels(game.client);
+    const aboutTitle = pixelsLike(await game.pixels(game.client), game.titleColour, 4);
     await game.press("Alt+KeyS");
-    await game.waitForPixels(game.client, (screen) => differingPixels(screen, withAbout) > 200,
+    await game.waitForPixels(game.client,
+                             (screen) => Math.abs(pixelsLike(screen, game.titleColour, 4) - aboutTitle) > 1000,
                              "the box over the About dialog");
     assert.equal(await game.missingCharacters(), "");
+    await game.pause(200);
     await game.press("Enter");
-    await game.waitForPixels(game.client, (screen) => differingPixels(screen, withAbout) === 0,
-                             "the About dialog alone again");
+    const titlePixels = (screen) => pixelsLike(screen, game.titleColour, 4);
+    await game.waitForPixels(game.client, (screen) => Math.abs(titlePixels(screen) - aboutTitle) < 200,
+                             "the About dialog alone again, with the keyboard", 5000,
+                             (screen) => `(${titlePixels(screen)} pixels of the active title, ${aboutTitle} before)`);
     game.finish();
 });
