@@ -20,6 +20,7 @@ function(add_game_test game concern)
     set(labels ${game})
     if(WIN32)
         list(APPEND labels windows)
+        games_keep_wine_timer_thread(${name})
     endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${labels}"

@@ -68,6 +68,14 @@ install(FILES "${GAMES_WINDOWS_QT}/plugins/platforms/qwindows.dll"
 install(FILES "${GAMES_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll"
         DESTINATION "${CMAKE_INSTALL_BINDIR}/styles")
 
+# games_keep_wine_timer_thread(<target>)
+# A Windows program or test of ours keeps Wine's multimedia-timer thread for its whole run (see
+# common/winetimerthread.cpp).
+function(games_keep_wine_timer_thread target)
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/common/winetimerthread.cpp")
+    target_link_libraries(${target} PRIVATE winmm)
+endfunction()
+
 # game_windows_program(<target> NAME <title> DESCRIPTION <one line> ICON <.ico file made by the build>)
 # A GUI program (no console window) that carries its icon and version information.
 function(game_windows_program target)
@@ -81,4 +89,5 @@ function(game_windows_program target)
     target_sources(${target} PRIVATE "${rc}")
     set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ARG_ICON}")
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    games_keep_wine_timer_thread(${target})
 endfunction()
