@@ -27,11 +27,26 @@ namespace {
 QString markText(Mark mark)
 {
     switch (mark) {
-    case Nought:
+    case Mark::Nought:
         return QStringLiteral("O");
-    case Cross:
+    case Mark::Cross:
         return QStringLiteral("X");
-    case Empty:
+    case Mark::Empty:
+        break;
+    }
+    return {};
+}
+
+QString outcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NoughtWon:
+        return QStringLiteral("O 者獲勝");
+    case Outcome::CrossWon:
+        return QStringLiteral("X 者獲勝");
+    case Outcome::Drawn:
+        return QStringLiteral("已經沒路走了");
+    case Outcome::InPlay:
         break;
     }
     return {};
@@ -41,7 +56,7 @@ QString markText(Mark mark)
 QString cellName(int index, Mark mark)
 {
     const QString place = QStringLiteral("第 %1 列第 %2 格").arg(index / 3 + 1).arg(index % 3 + 1);
-    return mark == Empty ? place : place + QLatin1Char(' ') + markText(mark);
+    return mark == Mark::Empty ? place : place + QLatin1Char(' ') + markText(mark);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
@@ -79,8 +94,8 @@ void MainWindow::buildBoard(QWidget *client)
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
         const QRect place = twipsRect(240 + 360 * (index % 3), 120 + 360 * (index / 3), 372, 372);
         cellButtons[index] = makeButton(client, QStringLiteral("Chess(%1)").arg(index), {}, place, font);
-        cellButtons[index]->setAccessibleName(cellName(index, Empty));
-        connect(cellButtons[index], &QPushButton::clicked, this, [this, index] { cellClicked(index); });
+        showCell(index, rules.mark(index));
+        connect(cellButtons[index], &QPushButton::clicked, this, [this, index] { rules.move(index); });
     }
 }
 
@@ -91,7 +106,7 @@ void MainWindow::buildButtons(QWidget *client)
                                twipsRect(1680, 120, 852, 372), font);
     exitButton = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),
                             twipsRect(1680, 720, 852, 372), font);
-    connect(newGameButton, &QPushButton::clicked, this, &MainWindow::newGame);
+    connect(newGameButton, &QPushButton::clicked, this, [this] { rules.newGame(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { ending.endProgram(); });
 
     outcomeLabel = new QLabel(client);
@@ -113,27 +128,40 @@ void MainWindow::buildMenu()
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
 
-void MainWindow::cellClicked(int index)
+void MainWindow::markPlaced(int cell, Mark mark)
 {
-    const MoveResult result = rules.move(index);
-    if (result == MoveResult::Ignored)
-        return;
-    cellButtons[index]->setText(markText(rules.mark(index)));
-    cellButtons[index]->setAccessibleName(cellName(index, rules.mark(index)));
+    showCell(cell, mark);
+}
 
-    if (result == MoveResult::Won) {
-        showOutcome(rules.state().winner == Nought ? QStringLiteral("O 者獲勝") : QStringLiteral("X 者獲勝"));
-        // The focus goes to the new game before the board is disabled under it; otherwise Qt would pass
-        // it on to the exit button, and one more Space would end the program.
-        newGameButton->setEnabled(true);
-        newGameButton->setFocus(Qt::OtherFocusReason);
-        for (QPushButton *button : cellButtons)
-            button->setEnabled(false);
-    } else if (result == MoveResult::Drawn) {
-        showOutcome(QStringLiteral("已經沒路走了"));
-        newGameButton->setEnabled(true); // the full board stays enabled; its clicks are ignored by the rules
-        newGameButton->setFocus(Qt::OtherFocusReason); // no cell is left to play
+void MainWindow::gameOver(Outcome outcome)
+{
+    showOutcome(outcomeText(outcome));
+    // The focus goes to the new game: after a draw no cell is left to play, and a won board is disabled
+    // only once the focus has left it, or Qt would pass it on to the exit button and one more Space
+    // would end the program.
+    newGameButton->setEnabled(true);
+    newGameButton->setFocus(Qt::OtherFocusReason);
+    if (outcome == Outcome::Drawn)
+        return; // the full board stays enabled; its clicks are ignored by the rules
+    for (QPushButton *button : cellButtons)
+        button->setEnabled(false);
+}
+
+void MainWindow::boardCleared()
+{
+    outcomeLabel->setVisible(false);
+    for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
+        showCell(index, rules.mark(index));
+        cellButtons[index]->setEnabled(true);
     }
+    focusFirstEmptyCell(); // before the new-game button is disabled, so the focus never passes to exit
+    newGameButton->setEnabled(false);
+}
+
+void MainWindow::showCell(int index, Mark mark)
+{
+    cellButtons[index]->setText(markText(mark));
+    cellButtons[index]->setAccessibleName(cellName(index, mark));
 }
 
 void MainWindow::showOutcome(const QString &text)
@@ -143,23 +171,10 @@ void MainWindow::showOutcome(const QString &text)
     outcomeLabel->setVisible(true);
 }
 
-void MainWindow::newGame()
-{
-    rules.newGame();
-    outcomeLabel->setVisible(false);
-    for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
-        cellButtons[index]->setText({});
-        cellButtons[index]->setAccessibleName(cellName(index, Empty));
-        cellButtons[index]->setEnabled(true);
-    }
-    focusFirstEmptyCell(); // before the new-game button is disabled, so the focus never passes to exit
-    newGameButton->setEnabled(false);
-}
-
 void MainWindow::focusFirstEmptyCell()
 {
     for (int index = 0; index < NoughtsAndCrosses::CellCount; ++index) {
-        if (rules.mark(index) == Empty) {
+        if (rules.mark(index) == Mark::Empty) {
             cellButtons[index]->setFocus(Qt::OtherFocusReason);
             return;
         }

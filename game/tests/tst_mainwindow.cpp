@@ -238,7 +238,7 @@ void TestMainWindow::dialogsLeaveTheGameAsItWas()
         QVERIFY(!window.mainWindow.findChild<QDialog *>(dialog)); // freed once closed
     }
     QCOMPARE(window.captions(), before);
-    QCOMPARE(int(window.mainWindow.game().state().turn), 0);
+    QCOMPARE(window.mainWindow.game().state().turn, Player::Nought);
     QCOMPARE(window.outcome()->text(), QString());
     window.play({8});
     QCOMPARE(window.cell(8)->text(), QString("O"));
