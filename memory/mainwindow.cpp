@@ -188,6 +188,13 @@ bool MainWindow::cursorShown() const
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The board paints before its cards: a face drawn for another pixel ratio (the window moved to
+        // another screen, or the screen's scale changed) is drawn again for this one first.
+        if (watched == board && rules.state().dealt &&
+            cardFaces[0]->pixmap().devicePixelRatio() != devicePixelRatioF())
+            drawFacePictures();
+        break;
     case QEvent::MouseButtonPress:
         cursorMark->hide(); // a mouse player sees the board as it always was
         break;
@@ -287,11 +294,12 @@ void MainWindow::drawFacePictures()
         cardFaces[p]->setPixmap(facePixmap(MemoryGame::faceOf(state.cardValues[p])));
 }
 
-// A holder gets its picture at the first deal that uses it: no face is drawn before a game starts.
+// A holder gets its picture at the first deal that uses it, so no face is drawn before a game starts,
+// and a new one when the window's pixel ratio is no longer the one it was drawn at.
 QPixmap MainWindow::facePixmap(int face)
 {
     QLabel *holder = faceHolders[face];
-    if (holder->pixmap().isNull())
+    if (holder->pixmap().isNull() || holder->pixmap().devicePixelRatio() != devicePixelRatioF())
         holder->setPixmap(facePicture(face, devicePixelRatioF()));
     return holder->pixmap();
 }

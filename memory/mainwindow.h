@@ -1,7 +1,8 @@
 // The main window: the tries counter, the board of twenty framed cells with their faces, the hidden
 // holders of the ten face pictures and the menus. It turns a click into one game call, draws what the
 // game reports as faces, numbers and captions, keeps the window live through the mismatch pause, and
-// opens the game-over and About dialogs without blocking itself. The board also plays from the
+// opens the game-over and About dialogs without blocking itself. The faces are drawn for the pixel
+// ratio of the screen the window is on, and again when that changes. The board also plays from the
 // keyboard: a card cursor that the arrow keys move and Space or Return turns, drawn only while the
 // keyboard is in use.
 #pragma once
