@@ -6,6 +6,7 @@
 #include "memory/palette.h"
 
 #include "common/fonts.h"
+#include "common/numbertext.h"
 #include "common/twips.h"
 
 #include <QGroupBox>
@@ -95,9 +96,9 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
         timer->start(400);
 }
 
-void GameOverDialog::showScore(const QString &text)
+void GameOverDialog::showScore(int tries)
 {
-    scoreLabel->setText(text);
+    scoreLabel->setText(common::plainNumber(tries));
 }
 
 void GameOverDialog::switchLeftSmileys()

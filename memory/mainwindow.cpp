@@ -1,5 +1,5 @@
-// Layout and wiring of the main window, and the keyboard's card cursor. Places and sizes are in
-// twips, 15 to the pixel at scale 1.
+// Layout and wiring of the main window, the board drawn from the game's state, and the keyboard's card
+// cursor. Places and sizes are in twips, 15 to the pixel at scale 1.
 #include "memory/mainwindow.h"
 
 #include "memory/aboutdialog.h"
@@ -11,6 +11,7 @@
 #include "common/clock.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
 #include "common/twips.h"
 
 #include <QAccessible>
@@ -75,7 +76,6 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
     setWindowIcon(eyeIcon());
-    faceAt.fill(-1);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -88,8 +88,6 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     buildBoard(client);
     buildMenu();
     resize(common::twipsSize(6285, 5490) + QSize(0, menuBar()->sizeHint().height()));
-
-    rules.start();
 }
 
 // Dialogs that are still open when the window goes away go with it.
@@ -190,6 +188,13 @@ bool MainWindow::cursorShown() const
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The board paints before its cards: a face drawn for another pixel ratio (the window moved to
+        // another screen, or the screen's scale changed) is drawn again for this one first.
+        if (watched == board && rules.state().dealt &&
+            cardFaces[0]->pixmap().devicePixelRatio() != devicePixelRatioF())
+            drawFacePictures();
+        break;
     case QEvent::MouseButtonPress:
         cursorMark->hide(); // a mouse player sees the board as it always was
         break;
@@ -272,43 +277,57 @@ void MainWindow::showAbout()
 // A screen reader hears where a cell is and, once its card is face up, which face it shows.
 void MainWindow::nameCell(int position)
 {
+    const State &state = rules.state();
     const QString place =
         QStringLiteral("第 %1 列第 %2 格，").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1);
-    const bool faceUp = faceAt[position] >= 0 && cardFaces[position]->isVisibleTo(this);
-    const QString name = place + (faceUp ? faceName(faceAt[position]) : QStringLiteral("蓋著"));
+    const bool faceUp = state.dealt && state.cardOpen[position];
+    const QString name =
+        place + (faceUp ? faceName(MemoryGame::faceOf(state.cardValues[position])) : QStringLiteral("蓋著"));
     cellFrames[position]->setAccessibleName(name);
     cardFaces[position]->setAccessibleName(name);
 }
 
-void MainWindow::showFace(int position, bool visible)
+void MainWindow::drawFacePictures()
 {
-    cardFaces[position]->setVisible(visible);
-    nameCell(position);
+    const State &state = rules.state();
+    for (int p = 0; p < CardCount; ++p)
+        cardFaces[p]->setPixmap(facePixmap(MemoryGame::faceOf(state.cardValues[p])));
 }
 
-void MainWindow::setFacePicture(int position, int face)
+// A holder gets its picture at the first deal that uses it, so no face is drawn before a game starts,
+// and a new one when the window's pixel ratio is no longer the one it was drawn at.
+QPixmap MainWindow::facePixmap(int face)
 {
-    // A holder gets its picture at the first deal that uses it: no face shows before a game starts.
     QLabel *holder = faceHolders[face];
-    if (holder->pixmap().isNull())
+    if (holder->pixmap().isNull() || holder->pixmap().devicePixelRatio() != devicePixelRatioF())
         holder->setPixmap(facePicture(face, devicePixelRatioF()));
-    cardFaces[position]->setPixmap(holder->pixmap());
-    faceAt[position] = face;
+    return holder->pixmap();
+}
+
+// A new deal: every card face down with its face ready, and the counter back to 0.
+void MainWindow::dealt()
+{
+    const State &state = rules.state();
+    for (int p = 0; p < CardCount; ++p)
+        cardTurned(p, state.cardOpen[p]);
+    drawFacePictures();
+    triesCounted(state.tryCount);
+    setWindowTitle(QStringLiteral("遊戲進行中"));
+}
+
+void MainWindow::cardTurned(int position, bool faceUp)
+{
+    cardFaces[position]->setVisible(faceUp);
     nameCell(position);
 }
 
-void MainWindow::showTries(const QString &text)
+void MainWindow::triesCounted(int tries)
 {
-    triesLabel->setText(text);
-}
-
-void MainWindow::showCaption(const QString &caption)
-{
-    setWindowTitle(caption);
+    triesLabel->setText(common::plainNumber(tries));
 }
 
 // A win while an earlier game-over dialog is still open brings that one forward with the new score.
-void MainWindow::openGameOver()
+void MainWindow::gameWon(int tries)
 {
     if (!gameOverWindow) {
         gameOverWindow = new GameOverDialog(smileyPhases);
@@ -317,7 +336,7 @@ void MainWindow::openGameOver()
     gameOverWindow->show();
     gameOverWindow->raise();
     setWindowTitle(QStringLiteral("遊戲過關"));
-    gameOverWindow->showScore(triesLabel->text());
+    gameOverWindow->showScore(tries);
 }
 
 bool MainWindow::pause(double seconds)

@@ -27,7 +27,7 @@ void playToTheEnd(Window &w)
 {
     const auto pairs = pairsOf(w.state());
     for (const auto &[first, second] : pairs) {
-        if (w.state().cardOpen[first] == 0) {
+        if (!w.state().cardOpen[first]) {
             w.click(first);
             w.click(second);
         }
@@ -93,7 +93,7 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
         QVERIFY(!w.mainWindow.findChild<QLabel *>(QStringLiteral("Picture1(%1)").arg(k))
                      ->isVisibleTo(&w.mainWindow));
     w.click(3);
-    QCOMPARE(w.state().cardOpen[3], 0);
+    QVERIFY(!w.state().cardOpen[3]);
     QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
 
     QCOMPARE(w.mainWindow.findChild<QMenu *>("game")->title(), QString("遊戲(&G)"));
