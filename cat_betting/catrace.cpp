@@ -55,8 +55,8 @@ void CatRace::load()
         drawOdds(cat);
         view.showBet(cat, captionNumber(table.bets[cat]));
         view.moveCat(cat, table.catLefts[cat]);
-        view.showPose(cat, Pose::Leap);
-        table.poses[cat] = 1;
+        showPose(cat, Pose::Leap);
+        table.nextPoses[cat] = Pose::Leap;
     }
 }
 
@@ -92,11 +92,17 @@ bool CatRace::anyBet() const
     return false;
 }
 
+void CatRace::showPose(int cat, Pose pose)
+{
+    table.poses[cat] = pose;
+    view.showPose(cat, pose);
+}
+
 void CatRace::changePose(int cat)
 {
-    const bool leap = table.poses[cat] != 0;
-    view.showPose(cat, leap ? Pose::Leap : Pose::Landing);
-    table.poses[cat] = leap ? 0 : 1;
+    const Pose pose = table.nextPoses[cat];
+    showPose(cat, pose);
+    table.nextPoses[cat] = pose == Pose::Leap ? Pose::Landing : Pose::Leap;
 }
 
 bool CatRace::passedFinish(int cat) const
@@ -151,7 +157,7 @@ void CatRace::resetTable()
         moveCat(cat, StartX);
         setBet(cat, 0);
         drawOdds(cat);
-        view.showPose(cat, Pose::Leap);
+        showPose(cat, Pose::Leap);
     }
 }
 

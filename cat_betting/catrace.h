@@ -5,8 +5,6 @@
 // of its own.
 #pragma once
 
-#include "cat_betting/artwork.h"
-
 #include "common/dialogs.h"
 
 #include <QString>
@@ -35,6 +33,9 @@ inline constexpr int StartX = 480;
 inline constexpr int FinishX = 5280;
 inline constexpr int CatWidth = 615;
 
+// A cat's two pictures: stretched in a leap, crouched on landing; each step shows the other one.
+enum class Pose { Leap, Landing };
+
 // Everything the game knows of the table. Money and odds are doubles, so a bankroll that is no multiple
 // of the stake, or one beyond any integer, is kept and shown as it is.
 struct State {
@@ -43,11 +44,12 @@ struct State {
     std::array<double, CatCount> odds{}; // 1 to 5 once drawn
     // Twips: the left edge of both of a cat's boxes, which always run together.
     std::array<int, CatCount> catLefts{StartX, StartX, StartX, StartX};
-    // Non-zero: the cat's next step shows its leap pose. The reset shows every cat leaping but keeps
-    // these, so a cat may start a race with a landing.
-    std::array<qint16, CatCount> poses{};
+    std::array<Pose, CatCount> poses{Pose::Leap, Pose::Leap, Pose::Leap, Pose::Leap}; // as shown now
+    // The pose each cat's next step shows. The reset shows every cat leaping but keeps these, so a cat
+    // may start a race with a landing.
+    std::array<Pose, CatCount> nextPoses{Pose::Leap, Pose::Leap, Pose::Leap, Pose::Leap};
 };
-static_assert(CatCount == 4, "State::catLefts starts four cats on the line");
+static_assert(CatCount == 4, "State starts four cats on the line, leaping");
 
 // What the game shows and asks. Every number arrives as the text its caption shows.
 class TableView {
@@ -106,6 +108,7 @@ private:
     void moveCat(int cat, int left);
     void drawOdds(int cat);
     bool anyBet() const;
+    void showPose(int cat, Pose pose);
     void changePose(int cat);
     bool passedFinish(int cat) const;
     void resetTable();

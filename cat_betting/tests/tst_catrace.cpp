@@ -46,6 +46,7 @@ struct Game {
             QCOMPARE(view.bets[cat], captionNumber(state().bets[cat]));
             QCOMPARE(view.odds[cat], captionNumber(state().odds[cat]));
             QCOMPARE(view.lefts[cat], state().catLefts[cat]);
+            QCOMPARE(view.poses[cat], std::optional<Pose>(state().poses[cat]));
         }
     }
     void verifyAtTheStart() const
@@ -109,7 +110,7 @@ void TestCatRace::loadDrawsOddsAndShowsTheTable()
     QCOMPARE(game.view.bankroll, QString("2000"));
     QCOMPARE(QStringList(game.view.bets.begin(), game.view.bets.end()), QStringList({"0", "0", "0", "0"}));
     for (int cat = 0; cat < CatCount; ++cat)
-        QCOMPARE(game.state().poses[cat], qint16(1));
+        QCOMPARE(game.state().nextPoses[cat], Pose::Leap);
     game.verifyAtTheStart();
     game.verifyShown();
     QVERIFY(game.view.messages.isEmpty());

@@ -36,7 +36,7 @@ private slots:
     void onlyPastTheLineWins();
     void goingOnResetsTheTable_data();
     void goingOnResetsTheTable();
-    void poseFlagsCarryOverTheReset();
+    void nextPosesCarryOverTheReset();
     void verdictComparesTheBankrollWithTheStart_data();
     void verdictComparesTheBankrollWithTheStart();
     void cancelledQuitChangesNothing();
@@ -64,7 +64,7 @@ void TestMirabow::loadDrawsOddsFromOneToFive()
     QCOMPARE(t.random.drawCount(), draws.size());
     QCOMPARE(t.random.reseedCount(), 1);
     for (int cat = 0; cat < CatCount; ++cat)
-        QCOMPARE(t.window.game().state().poses[cat], qint16(1));
+        QCOMPARE(t.window.game().state().nextPoses[cat], Pose::Leap);
     t.verifyAtTheStart();
     QVERIFY(t.dialogs.messages.isEmpty());
 }
@@ -261,7 +261,7 @@ void TestMirabow::goingOnResetsTheTable()
     QCOMPARE(t.text("sum"), QString("2600") /* 2400 - 100 + 100 * (2 + 1) */);
 }
 
-void TestMirabow::poseFlagsCarryOverTheReset()
+void TestMirabow::nextPosesCarryOverTheReset()
 {
     Table t;
     bool leapShownAtTheFinish = false;
@@ -274,16 +274,16 @@ void TestMirabow::poseFlagsCarryOverTheReset()
         }
     };
     t.click("c1");
-    t.raceWonBy(0); // 53 moves from a flag of 1: the last shows the leap
+    t.raceWonBy(0); // 53 moves starting with a leap: the last shows the leap
     QVERIFY(leapShownAtTheFinish && !landingShownAtTheFinish);
-    QCOMPARE(t.window.game().state().poses[0], qint16(0));
-    QCOMPARE(t.window.game().state().poses[1], qint16(1)); // cats that never moved keep theirs
+    QCOMPARE(t.window.game().state().nextPoses[0], Pose::Landing);
+    QCOMPARE(t.window.game().state().nextPoses[1], Pose::Leap); // cats that never moved keep theirs
     t.verifyAtTheStart();
 
     t.click("c1");
-    t.raceWonBy(0); // the flag still says landing: 53 moves from it end on the landing pose
+    t.raceWonBy(0); // the next pose is still the landing: 53 moves from it end on it
     QVERIFY(!leapShownAtTheFinish && landingShownAtTheFinish);
-    QCOMPARE(t.window.game().state().poses[0], qint16(1));
+    QCOMPARE(t.window.game().state().nextPoses[0], Pose::Leap);
     t.verifyAtTheStart();
 }
 
