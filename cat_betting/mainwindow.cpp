@@ -11,6 +11,7 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
 
@@ -35,9 +36,10 @@ int laneTop(int cat)
     return 1320 + 720 * cat;
 }
 
-// A screen reader hears the amount after the label's name.
-void showNumber(QLabel *label, const QString &text)
+// In plain decimal; a screen reader hears the amount after the label's name.
+void showNumber(QLabel *label, qint64 value)
 {
+    const QString text = common::plainNumber(value);
     label->setText(text);
     label->setAccessibleDescription(text);
 }
@@ -187,7 +189,8 @@ void MainWindow::buildButtons()
             if (ending.isEnding())
                 return;
             lastBetButton = button;
-            race.placeBet(cat);
+            if (race.placeBet(cat) == BetResult::Refused)
+                ask(betRefusal());
         });
         betButtons[cat] = button;
     }
@@ -195,8 +198,10 @@ void MainWindow::buildButtons()
     startButton->setObjectName(QStringLiteral("start"));
     startButton->setGeometry(twipsRect(600, 4440, 1695, 735));
     connect(startButton, &QPushButton::clicked, this, [this] {
-        if (!ending.isEnding())
-            race.runRace();
+        // The window may be gone once a race is over: only a refused race, which waited for
+        // nothing, shows a box here.
+        if (!ending.isEnding() && race.runRace() == RaceResult::NoBet)
+            ask(noBetRefusal());
     });
     stopButton = new QPushButton(QStringLiteral("不玩了啦！"), this);
     stopButton->setObjectName(QStringLiteral("stop"));
@@ -216,19 +221,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::showBankroll(const QString &text)
+void MainWindow::showBankroll(qint64 bankroll)
 {
-    showNumber(bankrollLabel, text);
+    showNumber(bankrollLabel, bankroll);
 }
 
-void MainWindow::showBet(int cat, const QString &text)
+void MainWindow::showBet(int cat, qint64 bet)
 {
-    showNumber(betLabels[cat], text);
+    showNumber(betLabels[cat], bet);
 }
 
-void MainWindow::showOdds(int cat, const QString &text)
+void MainWindow::showOdds(int cat, int odds)
 {
-    showNumber(oddsLabels[cat], text);
+    showNumber(oddsLabels[cat], odds);
 }
 
 void MainWindow::moveCat(int cat, int left)
@@ -272,21 +277,48 @@ bool MainWindow::pause(double seconds)
     return wait.wait(seconds, this) == common::WaitResult::Elapsed;
 }
 
-std::optional<common::MessageAnswer> MainWindow::message(const QString &text, const QString &title,
-                                                         common::MessageIcon icon,
-                                                         common::MessageButtons buttons)
+bool MainWindow::announceWinner(int cat)
 {
-    const QPointer<MainWindow> self(this);
-    common::Ending &programEnding = ending;
-    const common::MessageAnswer answer = dialogs.message(this, text, title, icon, buttons);
-    if (!self || programEnding.isEnding())
-        return std::nullopt;
-    return answer;
+    return ask(winnerAnnouncement(cat)).has_value();
+}
+
+std::optional<bool> MainWindow::askToGoOn()
+{
+    return askOkOrCancel(goOnQuestion());
+}
+
+std::optional<bool> MainWindow::askToQuit()
+{
+    return askOkOrCancel(quitQuestion());
+}
+
+bool MainWindow::showVerdict(Verdict verdict)
+{
+    return ask(verdictMessage(verdict)).has_value();
 }
 
 void MainWindow::endProgram()
 {
     ending.endProgram();
+}
+
+std::optional<common::MessageAnswer> MainWindow::ask(const Message &message)
+{
+    const QPointer<MainWindow> self(this);
+    common::Ending &programEnding = ending;
+    const common::MessageAnswer answer =
+        dialogs.message(this, message.text, message.title, message.icon, message.buttons);
+    if (!self || programEnding.isEnding())
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<bool> MainWindow::askOkOrCancel(const Message &question)
+{
+    const std::optional<common::MessageAnswer> answer = ask(question);
+    if (!answer)
+        return std::nullopt;
+    return *answer == common::MessageAnswer::Ok;
 }
 
 } // namespace mirabow
