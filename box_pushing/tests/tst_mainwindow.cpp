@@ -211,30 +211,50 @@ void TestMainWindow::opensOnLevelOneWithEveryControlInPlace()
 
 void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton_data()
 {
+    QTest::addColumn<QString>("before"); // moves made with the buttons first
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QList<int>>("cart");
     QTest::addColumn<QString>("steps");
 
     const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
-    QTest::newRow("pad 8 goes up") << Qt::Key_8 << pad << QList<int>{5, 3} << " 1";
-    QTest::newRow("pad 2 goes down") << Qt::Key_2 << pad << QList<int>{5, 5} << " 1";
-    QTest::newRow("pad 5 goes down too") << Qt::Key_5 << pad << QList<int>{5, 5} << " 1";
-    QTest::newRow("pad 4 goes left") << Qt::Key_4 << pad << QList<int>{4, 4} << " 1";
-    QTest::newRow("pad 6 pushes right") << Qt::Key_6 << pad << QList<int>{6, 4} << " 1";
+    const Qt::KeyboardModifiers none;
+    const QList<int> start{5, 4};
+    QTest::newRow("pad 8 goes up") << "" << Qt::Key_8 << pad << QList<int>{5, 3} << " 1";
+    QTest::newRow("pad 2 goes down") << "" << Qt::Key_2 << pad << QList<int>{5, 5} << " 1";
+    QTest::newRow("pad 5 goes down too") << "" << Qt::Key_5 << pad << QList<int>{5, 5} << " 1";
+    QTest::newRow("pad 4 goes left") << "" << Qt::Key_4 << pad << QList<int>{4, 4} << " 1";
+    QTest::newRow("pad 6 pushes right") << "" << Qt::Key_6 << pad << QList<int>{6, 4} << " 1";
     QTest::newRow("shift does not matter")
-        << Qt::Key_8 << (pad | Qt::ShiftModifier) << QList<int>{5, 3} << " 1";
-    QTest::newRow("backspace with nothing to undo")
-        << Qt::Key_Backspace << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
-    QTest::newRow("arrow key") << Qt::Key_Up << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 8, Num Lock off") << Qt::Key_Up << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 5, Num Lock off") << Qt::Key_Clear << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 6, Num Lock off") << Qt::Key_Right << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("8 on the main keys") << Qt::Key_8 << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
+        << "" << Qt::Key_8 << (pad | Qt::ShiftModifier) << QList<int>{5, 3} << " 1";
+    QTest::newRow("control does not matter")
+        << "" << Qt::Key_4 << (pad | Qt::ControlModifier) << QList<int>{4, 4} << " 1";
+    QTest::newRow("backspace takes the last move back") << "U" << Qt::Key_Backspace << none << start << " 0";
+    QTest::newRow("backspace with shift")
+        << "U" << Qt::Key_Backspace << Qt::KeyboardModifiers(Qt::ShiftModifier) << start << " 0";
+    QTest::newRow("backspace with nothing to undo") << "" << Qt::Key_Backspace << none << start << " 0";
+    QTest::newRow("pad 0, Num Lock on") << "" << Qt::Key_0 << pad << start << " 0";
+    QTest::newRow("pad 9, Num Lock on") << "" << Qt::Key_9 << pad << start << " 0";
+    QTest::newRow("pad 8, Num Lock off") << "" << Qt::Key_Up << pad << start << " 0";
+    QTest::newRow("pad 2, Num Lock off") << "" << Qt::Key_Down << pad << start << " 0";
+    QTest::newRow("pad 4, Num Lock off") << "" << Qt::Key_Left << pad << start << " 0";
+    QTest::newRow("pad 6, Num Lock off") << "" << Qt::Key_Right << pad << start << " 0";
+    QTest::newRow("pad 5, Num Lock off") << "" << Qt::Key_Clear << pad << start << " 0";
+    QTest::newRow("pad 7, Num Lock off") << "" << Qt::Key_Home << pad << start << " 0";
+    QTest::newRow("pad 0, Num Lock off") << "" << Qt::Key_Insert << pad << start << " 0";
+    QTest::newRow("pad Enter") << "" << Qt::Key_Enter << pad << start << " 0";
+    QTest::newRow("cursor up") << "" << Qt::Key_Up << none << start << " 0";
+    QTest::newRow("cursor left") << "" << Qt::Key_Left << none << start << " 0";
+    QTest::newRow("8 on the main keys") << "" << Qt::Key_8 << none << start << " 0";
+    QTest::newRow("6 on the main keys") << "" << Qt::Key_6 << none << start << " 0";
+    QTest::newRow("letter G") << "" << Qt::Key_G << none << start << " 0";
+    QTest::newRow("F1") << "" << Qt::Key_F1 << none << start << " 0";
+    QTest::newRow("a key of no keyboard's key table") << "" << Qt::Key_Launch0 << none << start << " 0";
 }
 
 void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton()
 {
+    QFETCH(QString, before);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QList<int>, cart);
@@ -242,12 +262,16 @@ void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton()
 
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.press(before);
+    const QList<int> cartBefore = w.cart();
     QTest::keyClick(QApplication::focusWidget(), key, modifiers); // on the undo button: nothing
-    QCOMPARE(w.cart(), (QList<int>{5, 4}));
+    QCOMPARE(w.cart(), cartBefore);
+    QCOMPARE(w.label("StepLabel")->text(), QStringLiteral(" %1").arg(before.size()));
 
     for (const char *arrow : {"UpBut", "DownBut", "LeftBut", "RightBut"}) {
         Window fresh;
         QVERIFY(QTest::qWaitForWindowActive(&fresh.window));
+        fresh.press(before);
         fresh.button(arrow)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCOMPARE(fresh.cart(), cart);
