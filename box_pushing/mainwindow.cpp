@@ -4,7 +4,6 @@
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/dialogs.h"
-#include "box_pushing/keycodes.h"
 #include "box_pushing/layout.h"
 
 #include "common/colours.h"
@@ -341,23 +340,28 @@ void MainWindow::undoLastMove()
     showOutcome(rules.undoLastMove());
 }
 
-void MainWindow::handleKey(int keyCode)
+// A number-pad digit counts only with Num Lock on, where it carries the keypad modifier; with Num Lock
+// off the pad gives the cursor keys, which move nothing. Shift and Control make no difference.
+void MainWindow::handleKey(const QKeyEvent &event)
 {
-    switch (keyCode) {
-    case virtualKey::Backspace:
+    if (event.key() == Qt::Key_Backspace) {
         undoLastMove();
-        break;
-    case virtualKey::Numpad0 + 8:
+        return;
+    }
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return;
+    switch (event.key()) {
+    case Qt::Key_8:
         moveCart(Up);
         break;
-    case virtualKey::Numpad0 + 2:
-    case virtualKey::Numpad0 + 5:
+    case Qt::Key_2:
+    case Qt::Key_5:
         moveCart(Down);
         break;
-    case virtualKey::Numpad0 + 4:
+    case Qt::Key_4:
         moveCart(Left);
         break;
-    case virtualKey::Numpad0 + 6:
+    case Qt::Key_6:
         moveCart(Right);
         break;
     default:
@@ -370,7 +374,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress &&
         (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
         const QPointer<QObject> alive(watched);
-        handleKey(virtualKeyCode(*static_cast<QKeyEvent *>(event)));
+        handleKey(*static_cast<QKeyEvent *>(event));
         return !alive; // the key goes on to the button, unless the button went away meanwhile
     }
     return QMainWindow::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
@@ -40,8 +41,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The key table of the arrow buttons, in Windows key codes.
-    void handleKey(int keyCode);
+    // The keys an arrow button with the focus passes on: the number pad moves, Backspace undoes.
+    void handleKey(const QKeyEvent &event);
 
     void buildBoard(QWidget *client);
     void buildPad(QWidget *client);
