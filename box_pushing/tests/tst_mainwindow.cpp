@@ -1,7 +1,8 @@
 // The main window driven like a player drives it: its layout and colours, keys through the focused
-// arrow buttons, clicks on boxes, the completion and last-level messages, the level commands and their
-// shortcuts, a missing level and a missing level file, ending the program while a box is up, the two
-// dialogs, accessible names, and all nine shipped levels played through with the window's buttons.
+// arrow buttons, clicks on boxes, the cells a level of unknown characters and short rows shows, the
+// completion and last-level messages, the level commands and their shortcuts, a missing level and a
+// missing level file, ending the program while a box is up, the two dialogs, accessible names, and all
+// nine shipped levels played through with the window's buttons.
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/mainwindow.h"
@@ -100,6 +101,24 @@ void compareMessage(const ShownMessage &shown, const QString &text, const QStrin
     QCOMPARE(shown.buttons, MessageButtons::Ok);
 }
 
+// The first rows of the board as the player sees them: "." no image, "?" an image with nothing on it,
+// "udlr" the cart, "f" floor, "g" goal, "b" box, "B" box on goal, "w" wall.
+QStringList shownRows(const Window &w, int rows)
+{
+    QStringList dump;
+    for (int row = 0; row < rows; ++row) {
+        QString line;
+        for (int column = 0; column < Columns; ++column) {
+            const TileImage *image = w.cell(column, row);
+            line += !image->isVisible()             ? QChar(u'.')
+                    : image->picture() == NoPicture ? QChar(u'?')
+                                                    : QStringLiteral("udlrfgbBw")[image->picture()];
+        }
+        dump << line;
+    }
+    return dump;
+}
+
 const QString Congratulation = QStringLiteral("恭喜你成功了, 跳到下一關");
 const QString LastLevelText = QStringLiteral("已經到最後一關");
 
@@ -114,6 +133,7 @@ private slots:
     void keysWorkOnlyThroughAFocusedArrowButton_data();
     void keysWorkOnlyThroughAFocusedArrowButton();
     void keysWaitUntilTabReachesAnArrowButton();
+    void cellsShowWhatTheLevelGives();
     void clickOnABoxNextToTheCartPushesIt_data();
     void clickOnABoxNextToTheCartPushesIt();
     void completionIsAnnouncedOnceAtTheCoveringMove();
@@ -303,6 +323,21 @@ void TestMainWindow::keysWaitUntilTabReachesAnArrowButton()
     QCOMPARE(QApplication::focusWidget(), w.button("backward"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_8, Qt::KeypadModifier);
     QCOMPARE(w.cart(), (QList<int>{5, 4}));
+}
+
+// Unknown characters and the cells a short row leaves out are shown with nothing on them; an Outside
+// cell has no image, also after a box was pushed through it and the push was taken back.
+void TestMainWindow::cellsShowWhatTheLevelGives()
+{
+    FixtureFile file("[1]\nfree\n555555\n5x4305\n5#1125\n555555\n");
+    Window w(file.path());
+    QCOMPARE(shownRows(w, 5), (QStringList{"wwwwww????????", "w?ub.w????????", "w?ffgw????????",
+                                           "wwwwww????????", ".............."}));
+    w.press("R");
+    QCOMPARE(shownRows(w, 2).at(1), QString("w?frbw????????"));
+    w.click("backward");
+    QCOMPARE(shownRows(w, 2).at(1), QString("w?rb.w????????"));
+    QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 1"));
 }
 
 void TestMainWindow::clickOnABoxNextToTheCartPushesIt_data()
