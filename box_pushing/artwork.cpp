@@ -162,6 +162,34 @@ void paintCart(QPainter &painter, Picture picture)
 
 } // namespace
 
+Picture pictureOf(Tile tile)
+{
+    switch (tile) {
+    case Tile::CartUp:
+        return CartUp;
+    case Tile::CartDown:
+        return CartDown;
+    case Tile::CartLeft:
+        return CartLeft;
+    case Tile::CartRight:
+        return CartRight;
+    case Tile::Floor:
+        return FloorTile;
+    case Tile::Goal:
+        return GoalTile;
+    case Tile::Box:
+        return BoxTile;
+    case Tile::BoxOnGoal:
+        return BoxOnGoalTile;
+    case Tile::Wall:
+        return WallTile;
+    case Tile::Hidden:
+    case Tile::Blank:
+        break;
+    }
+    return NoPicture;
+}
+
 void paintTile(QPainter &painter, Picture picture, const QRectF &area)
 {
     painter.save();

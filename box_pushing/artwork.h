@@ -13,6 +13,23 @@ class QPainter;
 
 namespace kellisto {
 
+// The nine tile pictures, in the order of the window's hidden images "Image3(0)" to "Image3(8)".
+enum Picture : qint8 {
+    NoPicture = -1,
+    CartUp = 0,
+    CartDown = 1,
+    CartLeft = 2,
+    CartRight = 3,
+    FloorTile = 4,
+    GoalTile = 5,
+    BoxTile = 6,
+    BoxOnGoalTile = 7,
+    WallTile = 8,
+};
+
+// The picture a cell is drawn with; none for a hidden or blank one.
+Picture pictureOf(Tile tile);
+
 // Paints one tile picture (cart, floor, goal, crate, crate on goal, bricks) filling `area`.
 void paintTile(QPainter &painter, Picture picture, const QRectF &area);
 

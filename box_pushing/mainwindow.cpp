@@ -4,7 +4,6 @@
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/dialogs.h"
-#include "box_pushing/keycodes.h"
 #include "box_pushing/layout.h"
 
 #include "common/colours.h"
@@ -93,7 +92,7 @@ void showCounter(QLabel *label, const QString &text)
 } // namespace
 
 MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent)
-    : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile))
+    : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile)), rules(this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(gameIcon());
@@ -250,23 +249,21 @@ void MainWindow::showLevelInTitle(qint16 level)
     setWindowTitle(QStringLiteral("Kellisto(第") + common::paddedNumber(level) + QStringLiteral("關)"));
 }
 
-void MainWindow::showGoalCount()
+void MainWindow::tileChanged(QPoint cell, Tile tile)
 {
-    const State &state = rules.state();
-    showCounter(goalLabel, common::paddedNumber(state.coveredCount) + QLatin1Char('/') +
-                               common::paddedNumber(state.goalCount));
+    TileImage *image = cellImages[cell.y() * Columns + cell.x()];
+    image->setPicture(pictureOf(tile));
+    image->setVisible(tile != Tile::Hidden);
 }
 
-void MainWindow::showStepCount()
+void MainWindow::goalsCounted(qint16 covered, qint16 goals)
 {
-    showCounter(stepLabel, common::paddedNumber(rules.state().stepCount));
+    showCounter(goalLabel, common::paddedNumber(covered) + QLatin1Char('/') + common::paddedNumber(goals));
 }
 
-void MainWindow::drawCell(int index)
+void MainWindow::stepsCounted(qint16 steps)
 {
-    const CellImage &image = rules.state().cellPictures[index];
-    cellImages[index]->setPicture(image.picture);
-    cellImages[index]->setVisible(image.shown);
+    showCounter(stepLabel, common::paddedNumber(steps));
 }
 
 void MainWindow::loadLevel(qint16 level)
@@ -276,13 +273,8 @@ void MainWindow::loadLevel(qint16 level)
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
     ListLines noLines{QStringList()};
-    if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
-        for (int index = 0; index < CellCount; ++index)
-            drawCell(index);
-        showGoalCount();
-        showStepCount();
+    if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded)
         return;
-    }
     const QPointer<MainWindow> self(this);
     if (lines)
         dialogs.message(this, QStringLiteral("找不到關卡"), QStringLiteral("Kellisto"));
@@ -304,9 +296,9 @@ void MainWindow::loadNextLevel()
     loadLevel(qint16(rules.state().level + 1));
 }
 
-void MainWindow::checkLevelDone()
+void MainWindow::checkLevelDone(const Outcome &outcome)
 {
-    if (!rules.allGoalsCovered())
+    if (!outcome.levelDone)
         return;
     const QPointer<MainWindow> self(this);
     const quint64 completedLoad = loadCount;
@@ -318,46 +310,38 @@ void MainWindow::checkLevelDone()
     loadNextLevel();
 }
 
-void MainWindow::showOutcome(const Outcome &outcome)
-{
-    for (const int index : outcome.changedCells)
-        drawCell(index);
-    if (outcome.goalLabelSet)
-        showGoalCount();
-    if (outcome.kind != MoveKind::Blocked)
-        showStepCount();
-}
-
 void MainWindow::moveCart(Direction direction)
 {
-    if (!rules.hasLevel()) // map.dat could not be read: there is nothing to move yet
-        return;
-    showOutcome(rules.move(direction));
-    checkLevelDone();
+    checkLevelDone(rules.move(direction));
 }
 
 void MainWindow::undoLastMove()
 {
-    showOutcome(rules.undoLastMove());
+    rules.undoLastMove();
 }
 
-void MainWindow::handleKey(int keyCode)
+// A number-pad digit counts only with Num Lock on, where it carries the keypad modifier; with Num Lock
+// off the pad gives the cursor keys, which move nothing. Shift and Control make no difference.
+void MainWindow::handleKey(const QKeyEvent &event)
 {
-    switch (keyCode) {
-    case virtualKey::Backspace:
+    if (event.key() == Qt::Key_Backspace) {
         undoLastMove();
-        break;
-    case virtualKey::Numpad0 + 8:
+        return;
+    }
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return;
+    switch (event.key()) {
+    case Qt::Key_8:
         moveCart(Up);
         break;
-    case virtualKey::Numpad0 + 2:
-    case virtualKey::Numpad0 + 5:
+    case Qt::Key_2:
+    case Qt::Key_5:
         moveCart(Down);
         break;
-    case virtualKey::Numpad0 + 4:
+    case Qt::Key_4:
         moveCart(Left);
         break;
-    case virtualKey::Numpad0 + 6:
+    case Qt::Key_6:
         moveCart(Right);
         break;
     default:
@@ -370,7 +354,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress &&
         (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
         const QPointer<QObject> alive(watched);
-        handleKey(virtualKeyCode(*static_cast<QKeyEvent *>(event)));
+        handleKey(*static_cast<QKeyEvent *>(event));
         return !alive; // the key goes on to the button, unless the button went away meanwhile
     }
     return QMainWindow::eventFilter(watched, event);
@@ -378,20 +362,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::cellClicked(int index)
 {
-    const int column = index % Columns;
-    const int row = index / Columns;
-    const qint16 code = rules.cell(column, row);
-    if (code != Box && code != BoxOnGoal)
-        return;
-    const State &state = rules.state();
-    if (column == state.cartX && row == state.cartY + 1)
-        moveCart(Down);
-    else if (column == state.cartX && row == state.cartY - 1)
-        moveCart(Up);
-    else if (row == state.cartY && column == state.cartX + 1)
-        moveCart(Right);
-    else if (row == state.cartY && column == state.cartX - 1)
-        moveCart(Left);
+    checkLevelDone(rules.pushBoxAt(QPoint(index % Columns, index / Columns)));
 }
 
 void MainWindow::loadPreviousLevel()
