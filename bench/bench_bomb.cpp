@@ -104,7 +104,7 @@ private slots:
             },
             [&] { QTest::mousePress(client, Qt::LeftButton, {}, cellCentre(0, 0)); });
         QCOMPARE(window.mainWindow.game().state().openCount, 28 * 16 - 100);
-        QCOMPARE(window.mainWindow.game().state().gameOver, 0);
+        QVERIFY(!window.mainWindow.game().state().gameOver);
         QVERIFY(window.dialogs.messageTexts().isEmpty());
     }
 };

@@ -46,19 +46,19 @@ namespace {
 const QColor DarkGreen(0, 128, 0);
 const QColor LightYellow(255, 255, 128);
 
-int gameButton(Qt::MouseButton button)
+Button gameButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return LeftButton;
+        return Button::Left;
     case Qt::RightButton:
-        return RightButton;
+        return Button::Right;
     case Qt::MiddleButton:
-        return MiddleButton;
+        return Button::Middle;
     default:
         break;
     }
-    return NoButton;
+    return Button::None;
 }
 
 // The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
@@ -352,7 +352,7 @@ void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
     const QPointer<MainWindow> self(this);
     pressedCell = cell;
     pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
-    minefield.pressCell(gameButton(button), cell.x(), cell.y());
+    minefield.pressCell(gameButton(button), cell);
     if (self && !ending.isEnding())
         tellPressedCell();
 }

@@ -61,7 +61,7 @@ void Minefield::load()
     random.reseedFromClock();
     gameState.colCount = 8;
     gameState.rowCount = 8;
-    gameState.gameOver = 0;
+    gameState.gameOver = false;
     gameState.mineCount = 10;
     view.loadMinePicture();
     gameState.openCount = 0;
@@ -75,7 +75,7 @@ void Minefield::playClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    gameState.gameOver = 0;
+    gameState.gameOver = false;
     view.startClock();
     view.hideMinePicture();
     view.clearSurface();
@@ -105,13 +105,13 @@ void Minefield::secondsClicked()
 void Minefield::chooseLevel(Level level)
 {
     struct Size {
-        qint16 cols, rows, mines;
+        int cols, rows, mines;
     };
     const Size size = level == Level::Expert     ? Size{28, 16, 99}
                       : level == Level::Practice ? Size{16, 16, 50}
                                                  : Size{8, 8, 10};
     view.hideMinePicture();
-    gameState.gameOver = 0;
+    gameState.gameOver = false;
     gameState.colCount = size.cols;
     gameState.rowCount = size.rows;
     gameState.openCount = 0;
@@ -144,7 +144,7 @@ void Minefield::layRaisedCells()
         for (int col = 0; col < gameState.colCount; ++col) {
             view.drawRaisedCell(col, row);
             valueAt(col, row) = 0;
-            stateAt(col, row) = Closed;
+            stateAt(col, row) = CellState::Closed;
         }
     }
 }
@@ -154,8 +154,7 @@ void Minefield::chooseMines()
     for (int k = 1; k <= gameState.mineCount; ++k) {
         bool repeated = true;
         while (repeated) {
-            gameState.minePositions[k] =
-                static_cast<qint16>(drawnIndex(random.next(), gameState.colCount, gameState.rowCount));
+            gameState.minePositions[k] = drawnIndex(random.next(), gameState.colCount, gameState.rowCount);
             repeated = false;
             for (int earlier = 1; earlier < k && !repeated; ++earlier)
                 repeated = gameState.minePositions[earlier] == gameState.minePositions[k];
@@ -176,7 +175,7 @@ void Minefield::countNeighbours()
     for (int col = 0; col < gameState.colCount; ++col) {
         for (int row = 0; row < gameState.rowCount; ++row) {
             if (valueAt(col, row) != Mine)
-                valueAt(col, row) = static_cast<qint16>(minesAround(col, row));
+                valueAt(col, row) = static_cast<qint8>(minesAround(col, row));
         }
     }
 }
@@ -198,32 +197,33 @@ bool Minefield::isInField(int col, int row) const
     return col >= 0 && col < gameState.colCount && row >= 0 && row < gameState.rowCount;
 }
 
-void Minefield::pressCell(int button, int col, int row)
+void Minefield::pressCell(Button button, QPoint cell)
 {
-    if (gameState.gameOver == 1 || !isInField(col, row))
+    const int col = cell.x();
+    const int row = cell.y();
+    if (gameState.gameOver || !isInField(col, row))
         return;
-    gameState.clickedCol = static_cast<qint16>(col);
-    gameState.clickedRow = static_cast<qint16>(row);
+    gameState.clickedCell = cell;
     readCellValue(gameState.value(col, row));
-    if (button == RightButton) {
-        if (stateAt(col, row) == Closed) {
+    if (button == Button::Right) {
+        if (stateAt(col, row) == CellState::Closed) {
             textColour = colour::Flag;
             view.drawFlagMark(col, row, textColour);
-            stateAt(col, row) = Flagged;
-        } else if (stateAt(col, row) == Flagged) {
+            stateAt(col, row) = CellState::Flagged;
+        } else if (stateAt(col, row) == CellState::Flagged) {
             textColour = colour::Face;
             view.drawFlagMark(col, row, textColour);
-            stateAt(col, row) = Closed;
+            stateAt(col, row) = CellState::Closed;
         }
-    } else if (button == LeftButton) {
+    } else if (button == Button::Left) {
         if (!revealCell(col, row))
             return;
     }
-    if (gameState.gameOver == 1)
+    if (gameState.gameOver)
         view.beep();
 }
 
-void Minefield::readCellValue(qint16 value)
+void Minefield::readCellValue(int value)
 {
     if (value == Mine)
         view.stopClock();
@@ -233,14 +233,14 @@ void Minefield::readCellValue(qint16 value)
 
 bool Minefield::revealCell(int col, int row)
 {
-    if (gameState.gameOver == 1 || !isInField(col, row))
+    if (gameState.gameOver || !isInField(col, row))
         return true;
-    if (stateAt(col, row) == Flagged || stateAt(col, row) == Opened)
+    if (stateAt(col, row) != CellState::Closed)
         return true;
-    const qint16 value = gameState.value(col, row);
+    const int value = gameState.value(col, row);
     readCellValue(value);
     view.drawOpenedCell(col, row, paddedNumber(value), textColour);
-    stateAt(col, row) = Opened;
+    stateAt(col, row) = CellState::Opened;
     ++gameState.openCount;
     view.showOpenCount(paddedNumber(gameState.openCount));
 
@@ -249,7 +249,7 @@ bool Minefield::revealCell(int col, int row)
     if (value == Mine) {
         view.beep();
         view.showMinePicture(col, row);
-        gameState.gameOver = 1;
+        gameState.gameOver = true;
         return view.announceLoss() && fieldNumber == field;
     }
     if (gameState.openCount == gameState.colCount * gameState.rowCount - gameState.mineCount) {

@@ -5,6 +5,7 @@
 // through FieldView, which the window implements and tests record.
 #pragma once
 
+#include <QPoint>
 #include <QRgb>
 #include <QString>
 #include <QtGlobal>
@@ -19,12 +20,13 @@ namespace bomb {
 
 inline constexpr int GridStride = 100;        // columns and rows the grids can hold
 inline constexpr int MinePositionSlots = 151; // slots 0 to 150; slot k holds the k-th mine
-inline constexpr qint16 Mine = -1;
+inline constexpr int Mine = -1;               // a cell's value: a mine, else the count of mines around it
 
-enum CellCode : qint16 { Closed = 0, Flagged = 1, Opened = 2 };
+enum class CellState : quint8 { Closed, Flagged, Opened };
 
-// Buttons as the mouse reports them.
-enum MouseButton : qint16 { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+// The button of a press: the left one opens, the right one sets or takes away a flag, any other only
+// reads the cell.
+enum class Button { None, Left, Right, Middle };
 
 enum class Level { Beginner, Practice, Expert };
 
@@ -35,23 +37,22 @@ inline constexpr QRgb Flag = qRgb(255, 0, 0);
 } // namespace colour
 
 // Everything the game knows: the field's size, the grids of values and cell states, the chosen mines,
-// the cell last pressed and the counters. Scalars are 16-bit, the width the clock counts
-// in: it stands still at 32767 seconds.
+// the cell last pressed and the counters.
 struct State {
-    qint16 colCount = 8;
-    qint16 rowCount = 8;
-    std::array<qint16, GridStride * GridStride> cellValues{}; // element row * 100 + column
-    std::array<qint16, GridStride * GridStride> cellStates{};
-    std::array<qint16, MinePositionSlots> minePositions{};
+    int colCount = 8;
+    int rowCount = 8;
+    std::array<qint8, GridStride * GridStride> cellValues{}; // element row * 100 + column
+    std::array<CellState, GridStride * GridStride> cellStates{};
+    std::array<int, MinePositionSlots> minePositions{};
+    // The clock counts in 16 bits: it stands still at 32767 seconds, after nine hours.
     qint16 seconds = 0;
-    qint16 mineCount = 10;
-    qint16 clickedCol = 0;
-    qint16 clickedRow = 0;
-    qint16 openCount = 0;
-    qint16 gameOver = 0;
+    int mineCount = 10;
+    QPoint clickedCell;
+    int openCount = 0;
+    bool gameOver = false;
 
-    qint16 value(int col, int row) const { return cellValues[row * GridStride + col]; }
-    qint16 cellState(int col, int row) const { return cellStates[row * GridStride + col]; }
+    int value(int col, int row) const { return cellValues[row * GridStride + col]; }
+    CellState cellState(int col, int row) const { return cellStates[row * GridStride + col]; }
 };
 
 // What the game shows and asks. Cells are given by column and row, from 0 at the field's top-left;
@@ -93,8 +94,8 @@ public:
     void secondsClicked();
     void chooseLevel(Level level);
     void clockTicked();
-    // A press with the mouse button on a cell; a cell off the field is ignored.
-    void pressCell(int button, int col, int row);
+    // A press on a cell; a cell off the field is ignored.
+    void pressCell(Button button, QPoint cell);
 
     void newField();
 
@@ -105,8 +106,8 @@ public:
     static QRgb valueColour(int value);
 
 private:
-    qint16 &valueAt(int col, int row) { return gameState.cellValues[row * GridStride + col]; }
-    qint16 &stateAt(int col, int row) { return gameState.cellStates[row * GridStride + col]; }
+    qint8 &valueAt(int col, int row) { return gameState.cellValues[row * GridStride + col]; }
+    CellState &stateAt(int col, int row) { return gameState.cellStates[row * GridStride + col]; }
     void layRaisedCells();
     void chooseMines();
     void layMines();
@@ -114,7 +115,7 @@ private:
     int minesAround(int col, int row) const;
     // Every press reads the cell's value first: a count takes its text colour, and a mine stops the
     // clock, whatever the button.
-    void readCellValue(qint16 value);
+    void readCellValue(int value);
     // False when the press must not go on: the program is ending, or a new field was laid meanwhile.
     bool revealCell(int col, int row);
     bool flood(int col, int row);

@@ -85,12 +85,11 @@ void check(const State &state, const SilentView &view, const std::vector<int> &m
     int open = 0;
     for (int row = 0; row < state.rowCount; ++row)
         for (int col = 0; col < state.colCount; ++col)
-            open += state.cellState(col, row) == Opened;
+            open += state.cellState(col, row) == CellState::Opened;
     FUZZ_CHECK(state.openCount == open);
     FUZZ_CHECK(view.openCountText == common::paddedNumber(open));
     FUZZ_CHECK(minesOf(state) == mines);
     FUZZ_CHECK(int(mines.size()) == state.mineCount);
-    FUZZ_CHECK(state.gameOver == 0 || state.gameOver == 1);
 }
 
 double coordinate(fuzz::Input &input)
@@ -141,14 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             newField = false;
             break;
         default: {
-            static constexpr int Buttons[] = {LeftButton, LeftButton, RightButton, MiddleButton, NoButton, 3};
-            const int button = Buttons[input.below(6)];
+            // Six entries, as the seed corpus was written for; the last two stand for any other button.
+            static constexpr Button Buttons[] = {Button::Left,   Button::Left, Button::Right,
+                                                 Button::Middle, Button::None, Button::None};
+            const Button button = Buttons[input.below(6)];
             const double x = coordinate(input);
             const double y = coordinate(input);
             // Mapped to a cell as the window maps a press, so that the mapping meets every position too.
             const State &state = game.state();
             if (const std::optional<QPoint> cell = cellAt(QPointF(x, y), state.colCount, state.rowCount))
-                game.pressCell(button, cell->x(), cell->y());
+                game.pressCell(button, *cell);
             newField = false;
             break;
         }

@@ -232,7 +232,7 @@ void TestMainWindow::pressMapsToACell()
     QRect changed;
     for (int row = 0; row < w.state().rowCount; ++row)
         for (int col = 0; col < w.state().colCount; ++col)
-            if (w.state().cellState(col, row) == Flagged)
+            if (w.state().cellState(col, row) == CellState::Flagged)
                 flags.insert(QPoint(col, row));
     for (int py = 0; py < after.height(); ++py)
         for (int px = 0; px < after.width(); ++px)
@@ -243,7 +243,7 @@ void TestMainWindow::pressMapsToACell()
         QVERIFY(changed.isNull()); // nothing drawn
     } else {
         QCOMPARE(flags, QSet<QPoint>{flagged});
-        QCOMPARE(QPoint(w.state().clickedCol, w.state().clickedRow), flagged);
+        QCOMPARE(w.state().clickedCell, flagged);
         // The red "B" lies on the pressed cell's box, which starts at x 20 and y 60, 21 pixels apart.
         QVERIFY(!changed.isNull());
         QVERIFY(QRect(20 + 21 * flagged.x(), 60 + 21 * flagged.y(), 21, 21).contains(changed));
@@ -430,7 +430,7 @@ void TestMainWindow::clockRunsFromPlayAndLevelsKeepIt()
     QCOMPARE(w.text("Label4"), QString(" 2"));
 
     w.action("mnuPratice")->trigger();
-    QCOMPARE(int(w.state().colCount), 16);
+    QCOMPARE(w.state().colCount, 16);
     QVERIFY(w.clock()->isActive());
     QVERIFY(w.state().seconds >= 2);
     QVERIFY(w.text("Label4") != QString(" 0"));
@@ -462,7 +462,7 @@ void TestMainWindow::labelClicksAfterALossKeepTheLock()
     w.tick();
     w.tick();
     w.press(Qt::LeftButton, 3, 0);
-    QCOMPARE(int(w.state().gameOver), 1);
+    QVERIFY(w.state().gameOver);
 
     w.click(qPrintable(label));
     QCOMPARE(w.text("Label1"), QString(" 0"));
@@ -506,11 +506,11 @@ void TestMainWindow::levelCommandsLayTheirField()
     QVERIFY(w.picture()->isVisible());
 
     w.action(qPrintable(command))->trigger();
-    QCOMPARE(int(w.state().colCount), cols);
-    QCOMPARE(int(w.state().rowCount), rows);
-    QCOMPARE(int(w.state().mineCount), mines);
-    QCOMPARE(int(w.state().gameOver), 0);
-    QCOMPARE(int(w.state().openCount), 0);
+    QCOMPARE(w.state().colCount, cols);
+    QCOMPARE(w.state().rowCount, rows);
+    QCOMPARE(w.state().mineCount, mines);
+    QVERIFY(!w.state().gameOver);
+    QCOMPARE(w.state().openCount, 0);
     QVERIFY(!w.picture()->isVisible());
     QCOMPARE(w.text("Label1"), QString(" 0"));
     const int right = 20 + 21 * cols - 1;

@@ -20,6 +20,8 @@ using namespace bomb::testing;
 using common::testing::ScriptedRandom;
 
 Q_DECLARE_METATYPE(bomb::Level)
+Q_DECLARE_METATYPE(bomb::Button)
+Q_DECLARE_METATYPE(bomb::CellState)
 
 namespace {
 
@@ -50,8 +52,8 @@ struct Game {
         random.append(fixture);
         field.playClicked();
     }
-    void press(int button, int col, int row) { field.pressCell(button, col, row); }
-    QSet<QPoint> cellsIn(qint16 code) const
+    void press(Button button, int col, int row) { field.pressCell(button, QPoint(col, row)); }
+    QSet<QPoint> cellsIn(CellState code) const
     {
         QSet<QPoint> cells;
         for (int row = 0; row < state().rowCount; ++row)
@@ -96,7 +98,7 @@ QSet<QPoint> expectedRegion(const State &state, QPoint start)
         pending.pop();
         if (cell.x() < 0 || cell.y() < 0 || cell.x() >= state.colCount || cell.y() >= state.rowCount)
             continue;
-        if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == Flagged)
+        if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == CellState::Flagged)
             continue;
         region.insert(cell);
         if (state.value(cell.x(), cell.y()) == 0)
@@ -163,18 +165,18 @@ void TestMinefield::newFieldLaysTheLevel()
     Game game({}, level, seed);
     const State &state = game.state();
     const LevelSize size = sizeOf(level);
-    QCOMPARE(int(state.colCount), size.cols);
-    QCOMPARE(int(state.rowCount), size.rows);
-    QCOMPARE(int(state.mineCount), size.mines);
+    QCOMPARE(state.colCount, size.cols);
+    QCOMPARE(state.rowCount, size.rows);
+    QCOMPARE(state.mineCount, size.mines);
 
     int mines = 0;
     for (int row = 0; row < size.rows; ++row) {
         for (int col = 0; col < size.cols; ++col) {
-            QCOMPARE(int(state.cellState(col, row)), int(Closed));
+            QCOMPARE(state.cellState(col, row), CellState::Closed);
             if (state.value(col, row) == Mine)
                 ++mines;
             else
-                QCOMPARE(int(state.value(col, row)), bruteForceCount(state, col, row));
+                QCOMPARE(state.value(col, row), bruteForceCount(state, col, row));
         }
     }
     QCOMPARE(mines, size.mines);
@@ -203,9 +205,9 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
 
     QCOMPARE(random.reseedCount(), reseedsBefore + 1);
     QCOMPARE(random.drawCount(), 12);
-    QCOMPARE(int(field.state().minePositions[1]), 5);
-    QCOMPARE(int(field.state().minePositions[2]), 7);
-    QCOMPARE(int(field.state().minePositions[10]), 56);
+    QCOMPARE(field.state().minePositions[1], 5);
+    QCOMPARE(field.state().minePositions[2], 7);
+    QCOMPARE(field.state().minePositions[10], 56);
     int mines = 0;
     for (int index = 0; index < 64; ++index)
         mines += field.state().value(index % 8, index / 8) == Mine;
@@ -220,8 +222,8 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
 void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
 {
     Game game({}, Level::Expert, 7);
-    game.press(LeftButton, 20, 12);
-    game.press(RightButton, 27, 15);
+    game.press(Button::Left, 20, 12);
+    game.press(Button::Right, 27, 15);
     const State before = game.state();
 
     game.view.raisedCells = 0;
@@ -238,7 +240,7 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
             QCOMPARE(after.cellState(col, row), before.cellState(col, row));
         }
     }
-    QCOMPARE(int(after.cellState(27, 15)), int(Flagged)); // left over, outside the field, never read
+    QCOMPARE(after.cellState(27, 15), CellState::Flagged); // left over, outside the field, never read
 }
 
 void TestMinefield::pressFlagsItsCellOrNothing_data()
@@ -263,13 +265,13 @@ void TestMinefield::pressFlagsItsCellOrNothing()
     QFETCH(QPoint, cell);
     QFETCH(bool, onTheField);
     Game game(columnWall());
-    game.press(RightButton, cell.x(), cell.y());
+    game.press(Button::Right, cell.x(), cell.y());
     if (!onTheField) {
-        QVERIFY(game.cellsIn(Flagged).isEmpty());
+        QVERIFY(game.cellsIn(CellState::Flagged).isEmpty());
         QVERIFY(game.view.events.isEmpty());
     } else {
-        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{cell});
-        QCOMPARE(QPoint(game.state().clickedCol, game.state().clickedRow), cell);
+        QCOMPARE(game.cellsIn(CellState::Flagged), QSet<QPoint>{cell});
+        QCOMPARE(game.state().clickedCell, cell);
         QCOMPARE(game.view.events.last(), QString("flag %1 %2 #ff0000").arg(cell.x()).arg(cell.y()));
     }
 }
@@ -277,7 +279,7 @@ void TestMinefield::pressFlagsItsCellOrNothing()
 void TestMinefield::floodGoesDepthFirstTopRowFirst()
 {
     Game game(columnWall());
-    game.press(LeftButton, 0, 0);
+    game.press(Button::Left, 0, 0);
     QList<QPoint> rowByRow;
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 3; ++col)
@@ -289,7 +291,7 @@ void TestMinefield::floodGoesDepthFirstTopRowFirst()
     QCOMPARE(game.view.events[2], QString("open 1 0 ' 0' #000000"));
     QCOMPARE(game.view.events[4], QString("open 2 0 ' 2' #008000"));
     QCOMPARE(game.view.events[10], QString("open 2 1 ' 3' #800000"));
-    QCOMPARE(int(game.state().openCount), 24);
+    QCOMPARE(game.state().openCount, 24);
     QCOMPARE(game.view.count("Label1"), 24);
     QCOMPARE(game.view.openCountText, QString(" 24"));
     QCOMPARE(game.view.beeps, 0);
@@ -340,80 +342,80 @@ void TestMinefield::floodOpensExactlyTheRegion()
         QVERIFY2(found, "seed 99 has no empty cell in that row");
     }
     for (const QPoint &flag : flags)
-        game.press(RightButton, flag.x(), flag.y());
-    const QSet<QPoint> flagged = game.cellsIn(Flagged);
+        game.press(Button::Right, flag.x(), flag.y());
+    const QSet<QPoint> flagged = game.cellsIn(CellState::Flagged);
     const QSet<QPoint> expected = expectedRegion(game.state(), press);
 
-    game.press(LeftButton, press.x(), press.y());
-    QCOMPARE(game.cellsIn(Opened), expected);
-    QCOMPARE(game.cellsIn(Flagged), flagged);
+    game.press(Button::Left, press.x(), press.y());
+    QCOMPARE(game.cellsIn(CellState::Opened), expected);
+    QCOMPARE(game.cellsIn(CellState::Flagged), flagged);
     if (opened >= 0)
         QCOMPARE(int(expected.size()), opened);
-    QCOMPARE(int(game.state().openCount), int(expected.size()));
+    QCOMPARE(game.state().openCount, int(expected.size()));
     QCOMPARE(game.view.openCountText, QStringLiteral(" %1").arg(expected.size()));
-    QCOMPARE(int(game.state().gameOver), 0);
+    QVERIFY(!game.state().gameOver);
 }
 
 void TestMinefield::flagTogglesAndProtectsItsCell()
 {
     Game game(columnWall());
-    game.press(RightButton, 0, 0);
-    game.press(RightButton, 0, 0);
+    game.press(Button::Right, 0, 0);
+    game.press(Button::Right, 0, 0);
     QCOMPARE(game.view.events, QStringList({"flag 0 0 #ff0000", "flag 0 0 #c0c0c0"}));
-    QVERIFY(game.cellsIn(Flagged).isEmpty());
+    QVERIFY(game.cellsIn(CellState::Flagged).isEmpty());
 
-    game.press(RightButton, 1, 0);
+    game.press(Button::Right, 1, 0);
     game.view.events.clear();
-    game.press(LeftButton, 1, 0); // the flag protects it
+    game.press(Button::Left, 1, 0); // the flag protects it
     QCOMPARE(game.view.events, QStringList());
-    QCOMPARE(int(game.state().cellState(1, 0)), int(Flagged));
+    QCOMPARE(game.state().cellState(1, 0), CellState::Flagged);
 
-    game.press(LeftButton, 2, 2);
+    game.press(Button::Left, 2, 2);
     game.view.events.clear();
-    game.press(RightButton, 2, 2); // an open cell takes no flag
-    game.press(MiddleButton, 2, 2);
-    game.press(LeftButton, 2, 2);
+    game.press(Button::Right, 2, 2); // an open cell takes no flag
+    game.press(Button::Middle, 2, 2);
+    game.press(Button::Left, 2, 2);
     QCOMPARE(game.view.events, QStringList());
-    QCOMPARE(int(game.state().cellState(2, 2)), int(Opened));
-    QCOMPARE(int(game.state().openCount), 1);
+    QCOMPARE(game.state().cellState(2, 2), CellState::Opened);
+    QCOMPARE(game.state().openCount, 1);
 }
 
 void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton_data()
 {
-    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QList<Button>>("buttons");
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<bool>("stopped");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<CellState>("state");
     QTest::newRow("right press flags a mine")
-        << QList<int>{RightButton} << QPoint(3, 3) << true << int(Flagged);
+        << QList<Button>{Button::Right} << QPoint(3, 3) << true << CellState::Flagged;
     QTest::newRow("right press unflags a mine")
-        << QList<int>{RightButton, RightButton} << QPoint(3, 3) << true << int(Closed);
+        << QList<Button>{Button::Right, Button::Right} << QPoint(3, 3) << true << CellState::Closed;
     QTest::newRow("middle press on a mine")
-        << QList<int>{MiddleButton} << QPoint(3, 3) << true << int(Closed);
+        << QList<Button>{Button::Middle} << QPoint(3, 3) << true << CellState::Closed;
     QTest::newRow("left press on a flagged mine")
-        << QList<int>{RightButton, LeftButton} << QPoint(3, 3) << true << int(Flagged);
+        << QList<Button>{Button::Right, Button::Left} << QPoint(3, 3) << true << CellState::Flagged;
     QTest::newRow("right press on a free cell")
-        << QList<int>{RightButton} << QPoint(2, 3) << false << int(Flagged);
+        << QList<Button>{Button::Right} << QPoint(2, 3) << false << CellState::Flagged;
     QTest::newRow("left press on a free cell")
-        << QList<int>{LeftButton} << QPoint(2, 3) << false << int(Opened);
+        << QList<Button>{Button::Left} << QPoint(2, 3) << false << CellState::Opened;
 }
 
 void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton()
 {
-    QFETCH(QList<int>, buttons);
+    QFETCH(QList<Button>, buttons);
     QFETCH(QPoint, cell);
     QFETCH(bool, stopped);
-    QFETCH(int, state);
+    QFETCH(CellState, state);
     Game game(columnWall());
     game.play();
     QVERIFY(game.view.clockRunning);
-    for (int button : buttons) {
+    for (Button button : buttons) {
         game.view.startClock(); // as if PLAY had run again in between: each press must stop it itself
         game.press(button, cell.x(), cell.y());
     }
     QCOMPARE(!game.view.clockRunning, stopped);
-    QCOMPARE(int(game.state().cellState(cell.x(), cell.y())), state);
-    QCOMPARE(int(game.state().gameOver), 0);
+    QCOMPARE(game.state().cellState(cell.x(), cell.y()), state);
+    QVERIFY(!game.state().gameOver);
     QCOMPARE(game.view.beeps, 0);
 }
 
@@ -421,30 +423,30 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
 {
     Game game(columnWall());
     game.play();
-    game.press(LeftButton, 0, 0); // 24 cells, the last (2, 7) a green 2
+    game.press(Button::Left, 0, 0); // 24 cells, the last (2, 7) a green 2
     game.view.events.clear();
     int beepsDuringTheBox = -1;
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
-    game.press(LeftButton, 3, 2);
+    game.press(Button::Left, 3, 2);
     QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 3 2 '-1' #008000",
                                             "Label1 ' 25'", "beep", "show picture 3 2", "loss", "beep"}));
     QCOMPARE(beepsDuringTheBox, 1);
-    QCOMPARE(int(game.state().gameOver), 1);
-    QCOMPARE(int(game.state().openCount), 25);
-    QCOMPARE(int(game.state().value(7, 0)), int(Mine));
-    QCOMPARE(int(game.state().cellState(7, 0)), int(Closed)); // the other mines stay hidden
+    QVERIFY(game.state().gameOver);
+    QCOMPARE(game.state().openCount, 25);
+    QCOMPARE(game.state().value(7, 0), Mine);
+    QCOMPARE(game.state().cellState(7, 0), CellState::Closed); // the other mines stay hidden
 
     game.view.events.clear();
-    for (int button : {LeftButton, RightButton, MiddleButton})
+    for (Button button : {Button::Left, Button::Right, Button::Middle})
         game.press(button, 5, 5);
     QCOMPARE(game.view.events, QStringList());
 
     game.play();
-    QCOMPARE(int(game.state().gameOver), 0);
+    QVERIFY(!game.state().gameOver);
     QVERIFY(game.view.events.contains("hide picture"));
     game.view.events.clear();
-    game.press(RightButton, 5, 5);
+    game.press(Button::Right, 5, 5);
     QCOMPARE(game.view.events.size(), 1);
 }
 
@@ -452,7 +454,7 @@ void TestMinefield::endingDuringTheLossStopsAtOnce()
 {
     Game game(columnWall());
     game.view.lossGoesOn = false;
-    game.press(LeftButton, 3, 0);
+    game.press(Button::Left, 3, 0);
     QCOMPARE(game.view.events.last(), QString("loss"));
     QCOMPARE(game.view.beeps, 1);
 }
@@ -472,24 +474,24 @@ void TestMinefield::winInTheMiddleOfAFlood()
     game.view.events.clear();
     game.view.winGoesOn = playOn;
     QSet<QPoint> openAtTheWin;
-    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(Opened); };
+    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(CellState::Opened); };
 
-    game.press(LeftButton, 7, 7);
+    game.press(Button::Left, 7, 7);
     QCOMPARE(game.view.count("win"), 1);
     QCOMPARE(int(openAtTheWin.size()), 54);
-    QCOMPARE(int(game.state().openCount), 54);
+    QCOMPARE(game.state().openCount, 54);
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
     QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
     QVERIFY(game.view.events[win - 3] != QString("open 7 7 ' 0' #000000")); // not the pressed cell
     QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
     QVERIFY(!game.view.clockRunning);
-    QCOMPARE(int(game.state().gameOver), 0);
+    QVERIFY(!game.state().gameOver);
     QCOMPARE(game.view.beeps, 0);
-    QCOMPARE(int(game.cellsIn(Closed).size()), 10); // the mines stay closed
+    QCOMPARE(int(game.cellsIn(CellState::Closed).size()), 10); // the mines stay closed
 
     if (playOn) { // the field still answers: a mine left closed loses
-        game.press(LeftButton, 0, 0);
+        game.press(Button::Left, 0, 0);
         QCOMPARE(game.view.count("loss"), 1);
         QCOMPARE(game.view.beeps, 2);
         QCOMPARE(game.view.count("win"), 1);
@@ -515,10 +517,10 @@ void TestMinefield::countsSevenAndEightReadOnGrey()
     QFETCH(QString, text);
     Game game(mines);
     if (flagTakenAwayFirst) {
-        game.press(RightButton, 5, 5);
-        game.press(RightButton, 5, 5);
+        game.press(Button::Right, 5, 5);
+        game.press(Button::Right, 5, 5);
     }
-    game.press(LeftButton, 1, 1);
+    game.press(Button::Left, 1, 1);
     const QStringList parts = game.view.events.last(2).first().split('\'');
     QCOMPARE(parts.value(1), text);
     const QRgb colour = QColor(parts.value(2).trimmed()).rgb();
@@ -546,7 +548,7 @@ void TestMinefield::commandsResetWhatTheyShould()
     game.play();
     game.field.clockTicked();
     game.field.clockTicked();
-    game.press(LeftButton, 3, 0); // lost, clock stopped at 2
+    game.press(Button::Left, 3, 0); // lost, clock stopped at 2
     game.view.events.clear();
 
     game.random.append(game.fixture);
@@ -556,16 +558,16 @@ void TestMinefield::commandsResetWhatTheyShould()
     QCOMPARE(game.view.secondsText, QString(" 2"));
     QCOMPARE(int(game.state().seconds), 0);
     QCOMPARE(game.view.openCountText, QString(" 0"));
-    QCOMPARE(int(game.state().gameOver), 1);
+    QVERIFY(game.state().gameOver);
     QCOMPARE(game.view.count("hide picture") + game.view.count("start clock"), 0);
 
     game.view.events.clear();
     game.random.append(game.fixture);
     game.field.secondsClicked();
     QCOMPARE(game.view.events.last(), QString("Label4 ' 0'"));
-    QCOMPARE(int(game.state().gameOver), 1);
-    game.press(LeftButton, 0, 0);
-    QCOMPARE(int(game.state().openCount), 0); // still locked
+    QVERIFY(game.state().gameOver);
+    game.press(Button::Left, 0, 0);
+    QCOMPARE(game.state().openCount, 0); // still locked
 
     game.play();
     game.field.clockTicked();
