@@ -3,8 +3,6 @@
 // layout between cells.
 #include "bomb/fieldsurface.h"
 
-#include "bomb/minefield.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -89,7 +87,7 @@ void FieldSurface::drawOpenedCell(int x, int y, int width, int height, const QSt
 {
     QPainter painter(&backing);
     paintBox(painter, x, y, x + width, y + height, colour::Face);
-    paintText(painter, x + 5, y + 3, text, colour);
+    paintText(painter, x + CellTextOffset.x(), y + CellTextOffset.y(), text, colour);
 }
 
 void FieldSurface::paintBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour)

@@ -3,12 +3,9 @@
 // the cells of the field (at most 449 frames on the 28 by 16 level).
 #include "bomb/minefield.h"
 
-#include "common/numbertext.h"
 #include "common/randomsource.h"
 
 #include <limits>
-
-using common::paddedNumber;
 
 namespace bomb {
 
@@ -29,33 +26,6 @@ int drawnIndex(double value, int cols, int rows)
 
 } // namespace
 
-QRgb Minefield::valueColour(int value)
-{
-    switch (value) {
-    case 0:
-        return qRgb(0, 0, 0);
-    case 1:
-        return qRgb(0, 0, 255);
-    case 2:
-        return qRgb(0, 128, 0);
-    case 3:
-        return qRgb(128, 0, 0);
-    case 4:
-        return qRgb(128, 0, 128);
-    case 5:
-        return qRgb(0, 128, 128);
-    case 6:
-        return qRgb(0, 0, 128);
-    case 7:
-        return qRgb(112, 56, 0); // dark brown
-    case 8:
-        return qRgb(64, 64, 64); // charcoal, darker than the cells' shadow
-    default:
-        break;
-    }
-    return qRgb(0, 0, 0);
-}
-
 void Minefield::load()
 {
     random.reseedFromClock();
@@ -63,12 +33,11 @@ void Minefield::load()
     gameState.rowCount = 8;
     gameState.gameOver = false;
     gameState.mineCount = 10;
-    view.loadMinePicture();
     gameState.openCount = 0;
     gameState.seconds = 0;
     view.stopClock();
-    view.showSeconds(paddedNumber(gameState.seconds));
-    view.clearSurface();
+    view.showSeconds(gameState.seconds);
+    view.fieldCleared();
 }
 
 void Minefield::playClicked()
@@ -77,29 +46,29 @@ void Minefield::playClicked()
     gameState.seconds = 0;
     gameState.gameOver = false;
     view.startClock();
-    view.hideMinePicture();
-    view.clearSurface();
+    view.fatalMineCleared();
+    view.fieldCleared();
     newField();
-    view.showOpenCount(paddedNumber(0));
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showOpenCount(0);
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::openCountClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    view.clearSurface();
+    view.fieldCleared();
     newField();
-    view.showOpenCount(paddedNumber(0));
+    view.showOpenCount(0);
 }
 
 void Minefield::secondsClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    view.clearSurface();
+    view.fieldCleared();
     newField();
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::chooseLevel(Level level)
@@ -110,12 +79,12 @@ void Minefield::chooseLevel(Level level)
     const Size size = level == Level::Expert     ? Size{28, 16, 99}
                       : level == Level::Practice ? Size{16, 16, 50}
                                                  : Size{8, 8, 10};
-    view.hideMinePicture();
+    view.fatalMineCleared();
     gameState.gameOver = false;
     gameState.colCount = size.cols;
     gameState.rowCount = size.rows;
     gameState.openCount = 0;
-    view.clearSurface();
+    view.fieldCleared();
     gameState.mineCount = size.mines;
     newField();
 }
@@ -124,25 +93,25 @@ void Minefield::clockTicked()
 {
     if (gameState.seconds < std::numeric_limits<qint16>::max()) // stands at the top after nine hours
         ++gameState.seconds;
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::newField()
 {
     ++fieldNumber;
-    layRaisedCells();
+    closeCells();
+    view.fieldLaid();
     random.reseedFromClock();
     chooseMines();
     layMines();
     countNeighbours();
-    view.showOpenCount(paddedNumber(0));
+    view.showOpenCount(0);
 }
 
-void Minefield::layRaisedCells()
+void Minefield::closeCells()
 {
     for (int row = 0; row < gameState.rowCount; ++row) {
         for (int col = 0; col < gameState.colCount; ++col) {
-            view.drawRaisedCell(col, row);
             valueAt(col, row) = 0;
             stateAt(col, row) = CellState::Closed;
         }
@@ -204,15 +173,14 @@ void Minefield::pressCell(Button button, QPoint cell)
     if (gameState.gameOver || !isInField(col, row))
         return;
     gameState.clickedCell = cell;
+    view.pressAccepted(cell);
     readCellValue(gameState.value(col, row));
     if (button == Button::Right) {
         if (stateAt(col, row) == CellState::Closed) {
-            textColour = colour::Flag;
-            view.drawFlagMark(col, row, textColour);
+            view.flagSet(cell);
             stateAt(col, row) = CellState::Flagged;
         } else if (stateAt(col, row) == CellState::Flagged) {
-            textColour = colour::Face;
-            view.drawFlagMark(col, row, textColour);
+            view.flagTaken(cell);
             stateAt(col, row) = CellState::Closed;
         }
     } else if (button == Button::Left) {
@@ -227,8 +195,6 @@ void Minefield::readCellValue(int value)
 {
     if (value == Mine)
         view.stopClock();
-    else if (value >= 0 && value <= 8)
-        textColour = valueColour(value);
 }
 
 bool Minefield::revealCell(int col, int row)
@@ -239,16 +205,16 @@ bool Minefield::revealCell(int col, int row)
         return true;
     const int value = gameState.value(col, row);
     readCellValue(value);
-    view.drawOpenedCell(col, row, paddedNumber(value), textColour);
+    view.cellOpened(QPoint(col, row), value);
     stateAt(col, row) = CellState::Opened;
     ++gameState.openCount;
-    view.showOpenCount(paddedNumber(gameState.openCount));
+    view.showOpenCount(gameState.openCount);
 
     // A box lets other commands run; one that lays a new field ends this press, the flood with it.
     const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
-        view.showMinePicture(col, row);
+        view.fatalMineMarked(QPoint(col, row));
         gameState.gameOver = true;
         return view.announceLoss() && fieldNumber == field;
     }

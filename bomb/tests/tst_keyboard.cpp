@@ -63,7 +63,7 @@ struct Window : ScriptedWindow {
     {
         return field()->grab(fieldRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage drawn() const { return mainWindow.surface().image().copy(fieldRect()); }
+    QImage drawn() const { return mainWindow.drawing().image().copy(fieldRect()); }
 };
 
 QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

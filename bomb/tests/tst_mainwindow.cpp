@@ -1,8 +1,8 @@
 // The window driven by real presses and clicks: its layout, colours and menus, the loss with its
-// picture, box and two beeps, the win announced from inside a flood (Yes plays on, No ends the program,
-// also through a real message box), closing the window while a box is up, the clock with PLAY, the
-// label clicks after a loss, the level commands, help, about and exit, and where the mine picture
-// comes from.
+// picture, box and two beeps, the colour earlier presses leave for the mine, the win announced from
+// inside a flood (Yes plays on, No ends the program, also through a real message box), closing the
+// window while a box is up, the clock with PLAY, the label clicks after a loss, the level commands,
+// help, about and exit, and where the mine picture comes from.
 #include "bomb/mainwindow.h"
 #include "bomb/minepicture.h"
 #include "bomb/tests/scriptedwindow.h"
@@ -72,7 +72,7 @@ struct Window : ScriptedWindow {
         QTest::mouseClick(label(name), Qt::LeftButton);
     }
     void tick() const { QVERIFY(QMetaObject::invokeMethod(clock(), "timeout")); }
-    QColor pixel(int x, int y) const { return mainWindow.surface().image().pixelColor(x, y); }
+    QColor pixel(int x, int y) const { return mainWindow.drawing().image().pixelColor(x, y); }
 };
 
 } // namespace
@@ -89,6 +89,8 @@ private slots:
     void everyControlHasAnAccessibleName();
     void screenReadersReadEachCellAsItIsShown();
     void mineLosesWithItsPictureBoxAndTwoBeeps();
+    void mineIsWrittenInTheColourThePressesLeft_data();
+    void mineIsWrittenInTheColourThePressesLeft();
     void winIsAnnouncedFromInsideTheFlood_data();
     void winIsAnnouncedFromInsideTheFlood();
     void noInARealMessageBoxEndsTheProgram();
@@ -225,9 +227,9 @@ void TestMainWindow::pressMapsToACell()
     QFETCH(double, y);
     QFETCH(QPoint, flagged);
     Window w(columnWall());
-    const QImage before = w.mainWindow.surface().image().copy();
+    const QImage before = w.mainWindow.drawing().image().copy();
     w.mainWindow.fieldPressed(Qt::RightButton, QPointF(x, y));
-    const QImage &after = w.mainWindow.surface().image();
+    const QImage &after = w.mainWindow.drawing().image();
     QSet<QPoint> flags;
     QRect changed;
     for (int row = 0; row < w.state().rowCount; ++row)
@@ -341,6 +343,35 @@ void TestMainWindow::mineLosesWithItsPictureBoxAndTwoBeeps()
     QCOMPARE(w.pixel(20 + 21 * 5 + 8, 60 + 21 * 5 + 8).red(), 192); // the new field has no flag
     w.press(Qt::LeftButton, 0, 0);
     QCOMPARE(w.text("Label1"), QString(" 24"));
+}
+
+void TestMainWindow::mineIsWrittenInTheColourThePressesLeft_data()
+{
+    QTest::addColumn<QList<Qt::MouseButton>>("buttons");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("a middle press on a closed 3")
+        << QList<Qt::MouseButton>{Qt::MiddleButton} << QPoint(2, 4) << QColor(128, 0, 0);
+    QTest::newRow("a left press on a flagged 0")
+        << QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton} << QPoint(5, 5) << QColor(0, 0, 0);
+    QTest::newRow("a flag taken away, the face's grey")
+        << QList<Qt::MouseButton>{Qt::RightButton, Qt::RightButton} << QPoint(5, 5) << QColor(192, 192, 192);
+}
+
+void TestMainWindow::mineIsWrittenInTheColourThePressesLeft()
+{
+    QFETCH(QList<Qt::MouseButton>, buttons);
+    QFETCH(QPoint, cell);
+    QFETCH(QColor, colour);
+    Window w(columnWall());
+    for (const Qt::MouseButton button : buttons)
+        w.press(button, cell.x(), cell.y());
+    w.press(Qt::LeftButton, 3, 4);
+    QSet<QRgb> drawn; // under the mine picture, on the drawing
+    for (int y = 60 + 21 * 4; y < 60 + 21 * 5; ++y)
+        for (int x = 20 + 21 * 3; x < 20 + 21 * 4; ++x)
+            drawn.insert(w.pixel(x, y).rgb());
+    QCOMPARE(drawn, QSet<QRgb>({qRgb(192, 192, 192), colour.rgb()}));
 }
 
 void TestMainWindow::winIsAnnouncedFromInsideTheFlood_data()

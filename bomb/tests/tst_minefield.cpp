@@ -1,13 +1,13 @@
-// The game without its window: laying a field for each level, redrawn repeats, grids outside a smaller
-// field, presses mapped to cells, flags, the depth-first flood and its region, the colour rule, loss
-// and win with their beeps and announcements, the counts 7 and 8, the clock, and the commands.
+// The rules without a window or a QApplication: laying a field for each level, redrawn repeats, grids
+// outside a smaller field, presses on and off the field, flags, the depth-first flood and its region,
+// presses that read a mine, loss and win with their beeps and announcements, the clock, and the
+// commands, each against what the game reports in its own terms.
 #include "bomb/minefield.h"
 #include "bomb/tests/fixtures.h"
 #include "bomb/tests/recordingview.h"
 
 #include "common/testing/scriptedrandom.h"
 
-#include <QColor>
 #include <QSet>
 #include <QTest>
 
@@ -35,6 +35,7 @@ struct Game {
     explicit Game(const QList<QPoint> &mines = {}, Level level = Level::Beginner, quint64 seed = 1)
         : random({}, seed)
     {
+        view.field = &field.state();
         field.load();
         const LevelSize size = sizeOf(level);
         fixture = drawsFor(mines, size.cols, size.rows);
@@ -66,7 +67,7 @@ struct Game {
     {
         QList<QPoint> cells;
         for (const QString &event : view.events) {
-            if (event.startsWith("open ")) {
+            if (event.startsWith("open ") && !event.startsWith("open count")) {
                 const QStringList parts = event.split(' ');
                 cells << QPoint(parts[1].toInt(), parts[2].toInt());
             }
@@ -109,16 +110,6 @@ QSet<QPoint> expectedRegion(const State &state, QPoint start)
     return region;
 }
 
-double luminance(QRgb colour)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-           0.0722 * channel(qBlue(colour));
-}
-
 } // namespace
 
 class TestMinefield : public QObject {
@@ -141,9 +132,8 @@ private slots:
     void endingDuringTheLossStopsAtOnce();
     void winInTheMiddleOfAFlood_data();
     void winInTheMiddleOfAFlood();
-    void countsSevenAndEightReadOnGrey_data();
-    void countsSevenAndEightReadOnGrey();
     void clockCountsAndStandsAtTheTop();
+    void startUpStopsTheClockAndClearsTheField();
     void commandsResetWhatTheyShould();
 };
 
@@ -186,7 +176,7 @@ void TestMinefield::newFieldLaysTheLevel()
         positions.insert(state.minePositions[k]);
     }
     QCOMPARE(int(positions.size()), size.mines);
-    QCOMPARE(game.view.openCountText, QString(" 0"));
+    QCOMPARE(game.view.openCount, 0);
 }
 
 void TestMinefield::repeatedDrawIsDrawnAgain()
@@ -194,6 +184,7 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
     RecordingView view;
     ScriptedRandom random;
     Minefield field(view, random);
+    view.field = &field.state();
     field.load();
     view.events.clear();
     const int reseedsBefore = random.reseedCount();
@@ -212,11 +203,7 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
     for (int index = 0; index < 64; ++index)
         mines += field.state().value(index % 8, index / 8) == Mine;
     QCOMPARE(mines, 10);
-    QCOMPARE(view.raisedCells, 64);
-    QCOMPARE(view.events.first(), QString("raised 0 0"));
-    QCOMPARE(view.events[1], QString("raised 1 0"));
-    QCOMPARE(view.events[8], QString("raised 0 1"));
-    QCOMPARE(view.events[63], QString("raised 7 7"));
+    QCOMPARE(view.events, QStringList({"laid 8 by 8", "open count 0"}));
 }
 
 void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
@@ -226,12 +213,10 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
     game.press(Button::Right, 27, 15);
     const State before = game.state();
 
-    game.view.raisedCells = 0;
     game.view.events.clear();
     game.field.chooseLevel(Level::Beginner);
     const State &after = game.state();
-    QCOMPARE(game.view.raisedCells, 64);
-    QCOMPARE(game.view.events.first(), QString("hide picture"));
+    QCOMPARE(game.view.events, QStringList({"unmark", "clear", "laid 8 by 8", "open count 0"}));
     for (int row = 0; row < GridStride; ++row) {
         for (int col = 0; col < GridStride; ++col) {
             if (col < 8 && row < 8)
@@ -272,7 +257,8 @@ void TestMinefield::pressFlagsItsCellOrNothing()
     } else {
         QCOMPARE(game.cellsIn(CellState::Flagged), QSet<QPoint>{cell});
         QCOMPARE(game.state().clickedCell, cell);
-        QCOMPARE(game.view.events.last(), QString("flag %1 %2 #ff0000").arg(cell.x()).arg(cell.y()));
+        QCOMPARE(game.view.events.first(), QString("press %1 %2").arg(cell.x()).arg(cell.y()));
+        QCOMPARE(game.view.events.last(), QString("flag %1 %2").arg(cell.x()).arg(cell.y()));
     }
 }
 
@@ -287,13 +273,12 @@ void TestMinefield::floodGoesDepthFirstTopRowFirst()
     // Depth first: each row of the strip is finished before the next (a breadth-first fill would
     // open (0, 1) third).
     QCOMPARE(game.openedInOrder(), rowByRow);
-    QCOMPARE(game.view.events[0], QString("open 0 0 ' 0' #000000"));
-    QCOMPARE(game.view.events[2], QString("open 1 0 ' 0' #000000"));
-    QCOMPARE(game.view.events[4], QString("open 2 0 ' 2' #008000"));
-    QCOMPARE(game.view.events[10], QString("open 2 1 ' 3' #800000"));
+    QCOMPARE(game.view.events.mid(0, 6), QStringList({"press 0 0", "open 0 0 = 0", "open count 1",
+                                                      "open 1 0 = 0", "open count 2", "open 2 0 = 2"}));
+    QCOMPARE(game.view.events[11], QString("open 2 1 = 3"));
     QCOMPARE(game.state().openCount, 24);
-    QCOMPARE(game.view.count("Label1"), 24);
-    QCOMPARE(game.view.openCountText, QString(" 24"));
+    QCOMPARE(game.view.count("open count"), 24);
+    QCOMPARE(game.view.openCount, 24);
     QCOMPARE(game.view.beeps, 0);
 }
 
@@ -352,7 +337,7 @@ void TestMinefield::floodOpensExactlyTheRegion()
     if (opened >= 0)
         QCOMPARE(int(expected.size()), opened);
     QCOMPARE(game.state().openCount, int(expected.size()));
-    QCOMPARE(game.view.openCountText, QStringLiteral(" %1").arg(expected.size()));
+    QCOMPARE(game.view.openCount, int(expected.size()));
     QVERIFY(!game.state().gameOver);
 }
 
@@ -361,13 +346,13 @@ void TestMinefield::flagTogglesAndProtectsItsCell()
     Game game(columnWall());
     game.press(Button::Right, 0, 0);
     game.press(Button::Right, 0, 0);
-    QCOMPARE(game.view.events, QStringList({"flag 0 0 #ff0000", "flag 0 0 #c0c0c0"}));
+    QCOMPARE(game.view.events, QStringList({"press 0 0", "flag 0 0", "press 0 0", "unflag 0 0"}));
     QVERIFY(game.cellsIn(CellState::Flagged).isEmpty());
 
     game.press(Button::Right, 1, 0);
     game.view.events.clear();
     game.press(Button::Left, 1, 0); // the flag protects it
-    QCOMPARE(game.view.events, QStringList());
+    QCOMPARE(game.view.events, QStringList({"press 1 0"}));
     QCOMPARE(game.state().cellState(1, 0), CellState::Flagged);
 
     game.press(Button::Left, 2, 2);
@@ -375,7 +360,7 @@ void TestMinefield::flagTogglesAndProtectsItsCell()
     game.press(Button::Right, 2, 2); // an open cell takes no flag
     game.press(Button::Middle, 2, 2);
     game.press(Button::Left, 2, 2);
-    QCOMPARE(game.view.events, QStringList());
+    QCOMPARE(game.view.events, QStringList({"press 2 2", "press 2 2", "press 2 2"}));
     QCOMPARE(game.state().cellState(2, 2), CellState::Opened);
     QCOMPARE(game.state().openCount, 1);
 }
@@ -429,8 +414,8 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
     game.press(Button::Left, 3, 2);
-    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 3 2 '-1' #008000",
-                                            "Label1 ' 25'", "beep", "show picture 3 2", "loss", "beep"}));
+    QCOMPARE(game.view.events, QStringList({"press 3 2", "stop clock", "stop clock", "open 3 2 = -1",
+                                            "open count 25", "beep", "mark 3 2", "loss", "beep"}));
     QCOMPARE(beepsDuringTheBox, 1);
     QVERIFY(game.state().gameOver);
     QCOMPARE(game.state().openCount, 25);
@@ -444,10 +429,10 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
 
     game.play();
     QVERIFY(!game.state().gameOver);
-    QVERIFY(game.view.events.contains("hide picture"));
+    QVERIFY(game.view.events.contains("unmark"));
     game.view.events.clear();
     game.press(Button::Right, 5, 5);
-    QCOMPARE(game.view.events.size(), 1);
+    QCOMPARE(game.view.events, QStringList({"press 5 5", "flag 5 5"}));
 }
 
 void TestMinefield::endingDuringTheLossStopsAtOnce()
@@ -482,8 +467,8 @@ void TestMinefield::winInTheMiddleOfAFlood()
     QCOMPARE(game.state().openCount, 54);
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
-    QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
-    QVERIFY(game.view.events[win - 3] != QString("open 7 7 ' 0' #000000")); // not the pressed cell
+    QCOMPARE(game.view.events[win - 2], QString("open count 54"));
+    QVERIFY(game.view.events[win - 3] != QString("open 7 7 = 0")); // not the pressed cell
     QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
     QVERIFY(!game.view.clockRunning);
     QVERIFY(!game.state().gameOver);
@@ -498,48 +483,28 @@ void TestMinefield::winInTheMiddleOfAFlood()
     }
 }
 
-void TestMinefield::countsSevenAndEightReadOnGrey_data()
-{
-    QTest::addColumn<QList<QPoint>>("mines");
-    QTest::addColumn<bool>("flagTakenAwayFirst");
-    QTest::addColumn<QString>("text");
-    const QList<QPoint> seven{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}};
-    const QList<QPoint> rest{{7, 7}, {6, 7}, {7, 6}};
-    QTest::newRow("7") << seven + rest << false << " 7";
-    QTest::newRow("7 right after a flag was taken away") << seven + rest << true << " 7";
-    QTest::newRow("8") << seven + QList<QPoint>{{2, 2}, {7, 7}, {6, 7}} << false << " 8";
-}
-
-void TestMinefield::countsSevenAndEightReadOnGrey()
-{
-    QFETCH(QList<QPoint>, mines);
-    QFETCH(bool, flagTakenAwayFirst);
-    QFETCH(QString, text);
-    Game game(mines);
-    if (flagTakenAwayFirst) {
-        game.press(Button::Right, 5, 5);
-        game.press(Button::Right, 5, 5);
-    }
-    game.press(Button::Left, 1, 1);
-    const QStringList parts = game.view.events.last(2).first().split('\'');
-    QCOMPARE(parts.value(1), text);
-    const QRgb colour = QColor(parts.value(2).trimmed()).rgb();
-    const double face = luminance(colour::Face);
-    QVERIFY2((face + 0.05) / (luminance(colour) + 0.05) >= 4.5, qPrintable(QColor(colour).name()));
-    for (int value = 0; value <= 8; ++value)
-        if (QStringLiteral(" %1").arg(value) != text)
-            QVERIFY(Minefield::valueColour(value) != colour);
-}
-
 void TestMinefield::clockCountsAndStandsAtTheTop()
 {
     Game game;
     game.field.clockTicked();
-    QCOMPARE(game.view.secondsText, QString(" 1"));
+    QCOMPARE(game.view.seconds, 1);
     for (int tick = 1; tick < 32767 + 5; ++tick)
         game.field.clockTicked();
     QCOMPARE(int(game.state().seconds), 32767);
-    QCOMPARE(game.view.secondsText, QString(" 32767"));
+    QCOMPARE(game.view.seconds, 32767);
+}
+
+void TestMinefield::startUpStopsTheClockAndClearsTheField()
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Minefield field(view, random);
+    field.load();
+    QCOMPARE(view.events, QStringList({"stop clock", "seconds 0", "clear"}));
+    QCOMPARE(random.reseedCount(), 1);
+    QCOMPARE(random.drawCount(), 0); // the first field waits for the window to come up
+    QCOMPARE(field.state().colCount, 8);
+    QCOMPARE(field.state().mineCount, 10);
 }
 
 void TestMinefield::commandsResetWhatTheyShould()
@@ -551,32 +516,34 @@ void TestMinefield::commandsResetWhatTheyShould()
     game.press(Button::Left, 3, 0); // lost, clock stopped at 2
     game.view.events.clear();
 
+    // The time label keeps " 2", the mark and the lock stay.
     game.random.append(game.fixture);
     game.field.openCountClicked();
-    QCOMPARE(game.view.events.first(), QString("clear"));
-    QCOMPARE(game.view.count("Label4"), 0); // the time label keeps " 2"
-    QCOMPARE(game.view.secondsText, QString(" 2"));
+    QCOMPARE(game.view.events, QStringList({"clear", "laid 8 by 8", "open count 0", "open count 0"}));
     QCOMPARE(int(game.state().seconds), 0);
-    QCOMPARE(game.view.openCountText, QString(" 0"));
     QVERIFY(game.state().gameOver);
-    QCOMPARE(game.view.count("hide picture") + game.view.count("start clock"), 0);
 
     game.view.events.clear();
     game.random.append(game.fixture);
     game.field.secondsClicked();
-    QCOMPARE(game.view.events.last(), QString("Label4 ' 0'"));
+    QCOMPARE(game.view.events, QStringList({"clear", "laid 8 by 8", "open count 0", "seconds 0"}));
     QVERIFY(game.state().gameOver);
     game.press(Button::Left, 0, 0);
     QCOMPARE(game.state().openCount, 0); // still locked
 
+    game.view.events.clear();
     game.play();
+    QCOMPARE(game.view.events, QStringList({"start clock", "unmark", "clear", "laid 8 by 8", "open count 0",
+                                            "open count 0", "seconds 0"}));
+    QVERIFY(!game.state().gameOver);
+
+    // A level keeps the clock running and its seconds.
     game.field.clockTicked();
     game.view.events.clear();
     game.field.chooseLevel(Level::Practice);
+    QCOMPARE(game.view.events, QStringList({"unmark", "clear", "laid 16 by 16", "open count 0"}));
     QCOMPARE(int(game.state().seconds), 1);
-    QCOMPARE(game.view.count("Label4") + game.view.count("start clock") + game.view.count("stop clock"), 0);
-    QCOMPARE(game.view.events.mid(0, 2), QStringList({"hide picture", "clear"}));
-    QCOMPARE(game.view.raisedCells, 5 * 64 + 256);
+    QVERIFY(game.view.clockRunning);
 }
 
 QTEST_GUILESS_MAIN(TestMinefield)
