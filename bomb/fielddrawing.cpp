@@ -43,16 +43,14 @@ void FieldDrawing::setFont(const QFont &font)
 void FieldDrawing::clear()
 {
     surface.clear(colour::Background);
+    fieldShown = false;
+    mineColours.clear();
 }
 
 void FieldDrawing::layField(const State &field)
 {
-    for (int row = 0; row < field.rowCount; ++row) {
-        for (int col = 0; col < field.colCount; ++col) {
-            const QPoint corner = cellCorner(col, row);
-            surface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
-        }
-    }
+    fieldShown = true;
+    drawCells(field); // all of them closed
 }
 
 void FieldDrawing::readCell(int value)
@@ -64,9 +62,9 @@ void FieldDrawing::readCell(int value)
 void FieldDrawing::openCell(QPoint cell, int value)
 {
     readCell(value);
-    const QPoint corner = cellCorner(cell.x(), cell.y());
-    surface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, common::paddedNumber(value),
-                           textColour);
+    if (value == Mine)
+        mineColours.insert(cell, textColour);
+    drawOpenedCell(cell, value, textColour);
 }
 
 void FieldDrawing::setFlag(QPoint cell)
@@ -79,6 +77,50 @@ void FieldDrawing::takeFlag(QPoint cell)
 {
     textColour = colour::Face;
     drawCellText(cell, QStringLiteral("B"), textColour);
+}
+
+void FieldDrawing::matchPixelRatio(const State &field, qreal devicePixelRatio)
+{
+    if (surface.image().devicePixelRatio() == devicePixelRatio)
+        return;
+    surface.setDevicePixelRatio(devicePixelRatio);
+    if (fieldShown)
+        drawCells(field);
+}
+
+// Cells do not overlap, so each is drawn from its state alone; a flag taken away leaves no trace.
+void FieldDrawing::drawCells(const State &field)
+{
+    for (int row = 0; row < field.rowCount; ++row) {
+        for (int col = 0; col < field.colCount; ++col) {
+            const QPoint cell(col, row);
+            const int value = field.value(col, row);
+            switch (field.cellState(col, row)) {
+            case CellState::Opened:
+                drawOpenedCell(cell, value, value == Mine ? mineColours.value(cell) : countColour(value));
+                break;
+            case CellState::Flagged:
+                drawRaisedCell(cell);
+                drawCellText(cell, QStringLiteral("B"), colour::Flag);
+                break;
+            case CellState::Closed:
+                drawRaisedCell(cell);
+                break;
+            }
+        }
+    }
+}
+
+void FieldDrawing::drawRaisedCell(QPoint cell)
+{
+    const QPoint corner = cellCorner(cell.x(), cell.y());
+    surface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
+}
+
+void FieldDrawing::drawOpenedCell(QPoint cell, int value, QRgb colour)
+{
+    const QPoint corner = cellCorner(cell.x(), cell.y());
+    surface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, common::paddedNumber(value), colour);
 }
 
 void FieldDrawing::drawCellText(QPoint cell, const QString &text, QRgb colour)

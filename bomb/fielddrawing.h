@@ -1,12 +1,14 @@
 // The mine field as the window draws it on its surface: closed cells raised, opened ones flat with
 // their value in the colour of its count, flags as a red "B" that the face grey wipes out again. A mine
 // has no colour of its own and is written in whatever text colour the last press or drawing left
-// behind, so that colour is kept here.
+// behind, so that colour is kept here, with the colour each opened mine took; with them and the
+// field's state the whole drawing is made again when the screen's pixel ratio changes.
 #pragma once
 
 #include "bomb/fieldsurface.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
@@ -41,11 +43,20 @@ public:
     void setFlag(QPoint cell);
     void takeFlag(QPoint cell);
 
+    // Made again from the field's state when it was drawn at another pixel ratio, so that it stays
+    // sharp on a window moved to a screen of another scale.
+    void matchPixelRatio(const State &field, qreal devicePixelRatio);
+
 private:
+    void drawCells(const State &field);
+    void drawRaisedCell(QPoint cell);
+    void drawOpenedCell(QPoint cell, int value, QRgb colour);
     void drawCellText(QPoint cell, const QString &text, QRgb colour);
 
     FieldSurface surface;
     QRgb textColour = countColour(0);
+    bool fieldShown = false;
+    QHash<QPoint, QRgb> mineColours; // the opened mines of the field shown, each in the colour it took
 };
 
 } // namespace bomb

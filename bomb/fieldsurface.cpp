@@ -38,12 +38,18 @@ std::optional<QPoint> cellAt(QPointF position, int cols, int rows)
 }
 
 FieldSurface::FieldSurface(qreal devicePixelRatio)
-    : backing(static_cast<int>(std::ceil(Width * devicePixelRatio)),
-              static_cast<int>(std::ceil(Height * devicePixelRatio)), QImage::Format_RGB32)
 {
+    setDevicePixelRatio(devicePixelRatio);
+    setFont(QFont());
+}
+
+void FieldSurface::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    backing = QImage(static_cast<int>(std::ceil(Width * devicePixelRatio)),
+                     static_cast<int>(std::ceil(Height * devicePixelRatio)), QImage::Format_RGB32);
     backing.setDevicePixelRatio(devicePixelRatio);
     backing.fill(colour::Background);
-    setFont(QFont());
+    laidOut.clear(); // laid out for the old ratio
 }
 
 void FieldSurface::setFont(const QFont &font)

@@ -52,6 +52,9 @@ public:
 
     explicit FieldSurface(qreal devicePixelRatio = 1.0);
 
+    // Starts over on a blank image at another pixel ratio; whatever it showed must be drawn again.
+    void setDevicePixelRatio(qreal devicePixelRatio);
+
     // The font that cell text is drawn in (at 10 points, without smoothing so that a flag drawn
     // over in the face colour leaves no fringe).
     void setFont(const QFont &font);

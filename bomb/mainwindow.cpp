@@ -68,7 +68,7 @@ constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255),
 
 } // namespace
 
-FieldArea::FieldArea(MainWindow &mainWindow, const FieldDrawing &drawing)
+FieldArea::FieldArea(MainWindow &mainWindow, FieldDrawing &drawing)
     : QWidget(&mainWindow), mainWindow(mainWindow), drawing(drawing)
 {
     setObjectName(QStringLiteral("client"));
@@ -87,6 +87,9 @@ void FieldArea::resetCursor()
 
 void FieldArea::paintEvent(QPaintEvent *event)
 {
+    // Checked where it is drawn: a window moved to another screen, or a screen whose scale changed,
+    // repaints with the new ratio.
+    drawing.matchPixelRatio(field(), devicePixelRatioF());
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), drawing.image());

@@ -115,7 +115,7 @@ class FieldArea : public QWidget {
     Q_OBJECT
 
 public:
-    FieldArea(MainWindow &mainWindow, const FieldDrawing &drawing);
+    FieldArea(MainWindow &mainWindow, FieldDrawing &drawing);
 
     const State &field() const { return mainWindow.game().state(); }
     QPoint cursorCell() const { return cursor; }
@@ -141,7 +141,7 @@ private:
     void tellCursorFocused();
 
     MainWindow &mainWindow;
-    const FieldDrawing &drawing;
+    FieldDrawing &drawing;
     QPoint cursor;
     bool cursorShown = false;
 };

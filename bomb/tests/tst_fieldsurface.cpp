@@ -1,8 +1,9 @@
 // The drawing surface pixel by pixel: a closed cell's seven boxes at their exact pixels, an opened
 // cell flat with its text and no background, a flag drawn and taken away without a trace, boxes with
 // both corners, clearing to dark green over the whole largest field, and sharp boxes at twice the scale.
-// Then the field drawn in the game's terms: cells at their places, the counts 7 and 8 readable, and the
-// colour a mine is written in, which is whatever the last press or drawing left.
+// Then the field drawn in the game's terms: cells at their places, the counts 7 and 8 readable, the
+// colour a mine is written in, which is whatever the last press or drawing left, and the whole field
+// drawn again from its state at another pixel ratio.
 #include "bomb/fielddrawing.h"
 #include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
@@ -97,6 +98,7 @@ private slots:
     void countsSevenAndEightReadOnGrey();
     void mineTakesTheLastTextColour_data();
     void mineTakesTheLastTextColour();
+    void drawnAgainAtAnotherRatioAsIfDrawnThere();
 };
 
 void TestFieldSurface::raisedCellHasItsSevenBoxes_data()
@@ -294,6 +296,41 @@ void TestFieldSurface::mineTakesTheLastTextColour()
     drawing.openCell(QPoint(3, 3), Mine);
     QSet<QRgb> expected{Grey, colour};
     QCOMPARE(coloursIn(drawing.image(), cellBox(3, 3)), expected);
+}
+
+void TestFieldSurface::drawnAgainAtAnotherRatioAsIfDrawnThere()
+{
+    State field;
+    const auto setState = [&field](QPoint cell, CellState state, int value) {
+        field.cellStates[cell.y() * GridStride + cell.x()] = state;
+        field.cellValues[cell.y() * GridStride + cell.x()] = static_cast<qint8>(value);
+    };
+    // A flag, a flag taken away, an opened 3, and a mine written in the colour of the 3 read last.
+    const auto play = [&](FieldDrawing &drawing) {
+        drawing.clear();
+        drawing.layField(field);
+        drawing.setFlag(QPoint(1, 1));
+        drawing.setFlag(QPoint(2, 2));
+        drawing.takeFlag(QPoint(2, 2));
+        drawing.openCell(QPoint(4, 0), 1);
+        drawing.readCell(3);
+        drawing.openCell(QPoint(5, 5), Mine);
+    };
+    FieldDrawing atOne(1.0);
+    play(atOne);
+    FieldDrawing atTwo(2.0);
+    play(atTwo);
+    setState(QPoint(1, 1), CellState::Flagged, 0);
+    setState(QPoint(4, 0), CellState::Opened, 1);
+    setState(QPoint(5, 5), CellState::Opened, Mine);
+
+    atOne.matchPixelRatio(field, 2.0);
+    QCOMPARE(atOne.image(), atTwo.image());
+    atOne.matchPixelRatio(field, 1.0);
+    atTwo.matchPixelRatio(field, 1.0);
+    QCOMPARE(atOne.image(), atTwo.image());
+    QCOMPARE(atOne.image().size(), QSize(FieldSurface::Width, FieldSurface::Height));
+    QCOMPARE(coloursIn(atOne.image(), cellBox(5, 5)), QSet<QRgb>({Grey, countColour(3)}));
 }
 
 QTEST_MAIN(TestFieldSurface)
