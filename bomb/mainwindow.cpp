@@ -6,6 +6,7 @@
 #include "bomb/fieldaccessible.h"
 #include "bomb/icon.h"
 #include "bomb/minepicture.h"
+#include "bomb/minepicturelabel.h"
 
 #include "common/accessiblefactory.h"
 #include "common/clicklabel.h"
@@ -289,7 +290,7 @@ void MainWindow::buildControls()
         counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
-    minePictureLabel = new QLabel(fieldArea);
+    minePictureLabel = new MinePictureLabel(fieldArea);
     minePictureLabel->setObjectName(QStringLiteral("Picture1"));
     minePictureLabel->setGeometry(twipsRect(4200, 240, 255, 255));
     minePictureLabel->setAccessibleName(QStringLiteral("地雷"));
@@ -450,12 +451,8 @@ void MainWindow::beep()
 
 void MainWindow::fatalMineMarked(QPoint cell)
 {
-    if (!minePictureRead) {
-        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
-        minePictureLabel->setPixmap(picture);
-        minePictureLabel->resize(picture.deviceIndependentSize().toSize());
-        minePictureRead = true;
-    }
+    if (!minePictureLabel->hasPicture())
+        minePictureLabel->setPicture(readMinePicture(minePictureFile));
     minePictureLabel->move(cellCorner(cell.x(), cell.y()));
     minePictureLabel->raise();
     minePictureLabel->show();

@@ -29,6 +29,7 @@ namespace bomb {
 
 class Beeper;
 class FieldArea;
+class MinePictureLabel;
 
 class MainWindow : public QMainWindow, private FieldView {
     Q_OBJECT
@@ -82,7 +83,6 @@ private:
     // The mine picture is found when the game loads but read only when a mine is first shown, since
     // most games never show it.
     QString minePictureFile;
-    bool minePictureRead = false;
     // The cell being pressed and its name before the press.
     std::optional<QPoint> pressedCell;
     QString pressedCellName;
@@ -93,7 +93,7 @@ private:
     common::ClickLabel *openCountLabel = nullptr;
     QLabel *timeCaptionLabel = nullptr;
     common::ClickLabel *secondsLabel = nullptr;
-    QLabel *minePictureLabel = nullptr;
+    MinePictureLabel *minePictureLabel = nullptr;
     QTimer *clockTimer = nullptr;
     QMenu *gameMenu = nullptr;
     QAction *beginnerAction = nullptr;

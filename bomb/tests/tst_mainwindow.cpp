@@ -661,14 +661,14 @@ void TestMainWindow::minePictureKeepsItsPixelsAtTwiceTheScale()
     const QString file = dir.filePath("3.bmp");
     QVERIFY(checker.save(file, "BMP"));
 
-    const QImage fromFile = loadMinePicture(file, 2.0).toImage();
+    const QImage fromFile = minePicture(readMinePicture(file), 2.0).toImage();
     QCOMPARE(fromFile.size(), QSize(4, 4));
     QCOMPARE(fromFile.deviceIndependentSize(), QSizeF(2, 2));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             QCOMPARE(fromFile.pixelColor(x, y), checker.pixelColor(x / 2, y / 2)); // whole pixels, no blur
 
-    const QImage ours = loadMinePicture(dir.filePath("missing.bmp"), 2.0).toImage();
+    const QImage ours = minePicture(readMinePicture(dir.filePath("missing.bmp")), 2.0).toImage();
     QCOMPARE(ours.size(), QSize(42, 42));
     QCOMPARE(ours.deviceIndependentSize(), QSizeF(21, 21));
 }

@@ -1,13 +1,16 @@
-// A window moved to a screen of another pixel ratio draws its field again at that ratio: after the
-// same play it shows, pixel for pixel, what a window opened on that screen shows, and at twice the
-// ratio the cells' text is drawn finer rather than stretched.
+// A window moved to a screen of another pixel ratio draws its field and the mine picture again at that
+// ratio: after the same play it shows, pixel for pixel, what a window opened on that screen shows, and
+// at twice the ratio the cells' text and our mine are drawn finer rather than stretched.
 #include "bomb/tests/scriptedwindow.h"
 
 #include "common/fonts.h"
 #include "common/testing/offscreenscreen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -21,14 +24,22 @@ QScreen *screen(int index)
     return QGuiApplication::screens().value(index);
 }
 
-// A flag, a flag set and taken away, the strip left of the wall and a lone 3 right of it.
-void play(MainWindow &window)
+// A flag, a flag set and taken away, the strip left of the wall and a lone 3 right of it, and for a
+// lost game a mine of the wall.
+void play(MainWindow &window, bool lose)
 {
     window.cellPressed(Qt::RightButton, QPoint(5, 5));
     window.cellPressed(Qt::RightButton, QPoint(6, 6));
     window.cellPressed(Qt::RightButton, QPoint(6, 6));
     window.cellPressed(Qt::LeftButton, QPoint(0, 0));
     window.cellPressed(Qt::LeftButton, QPoint(4, 4));
+    if (lose)
+        window.cellPressed(Qt::LeftButton, QPoint(3, 4));
+}
+
+QImage doubled(const QImage &image)
+{
+    return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // The field's part of the client area, which shows the drawing alone.
@@ -56,11 +67,18 @@ private slots:
     void initTestCase();
     void movedWindowDrawsAsOneOpenedThere_data();
     void movedWindowDrawsAsOneOpenedThere();
+
+private:
+    QTemporaryDir workDir;
 };
 
 void TestPixelRatio::initTestCase()
 {
     common::installFontSubstitutes();
+    // No picture file under the current directory: the window draws our own mine.
+    QVERIFY(workDir.isValid());
+    QVERIFY(QDir(workDir.path()).mkpath("bin"));
+    QVERIFY(QDir::setCurrent(workDir.filePath("bin")));
     QCOMPARE(QGuiApplication::screens().size(), 2);
     QCOMPARE(screen(0)->devicePixelRatio(), 1.0);
     QCOMPARE(screen(1)->devicePixelRatio(), 2.0);
@@ -70,20 +88,27 @@ void TestPixelRatio::movedWindowDrawsAsOneOpenedThere_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("from ratio 1 to 2") << 0 << 1;
-    QTest::newRow("from ratio 2 to 1") << 1 << 0;
+    QTest::addColumn<bool>("lose");
+    QTest::newRow("from ratio 1 to 2") << 0 << 1 << false;
+    QTest::newRow("from ratio 2 to 1") << 1 << 0 << false;
+    QTest::newRow("a lost game, from ratio 1 to 2") << 0 << 1 << true;
+    QTest::newRow("a lost game, from ratio 2 to 1") << 1 << 0 << true;
 }
 
 void TestPixelRatio::movedWindowDrawsAsOneOpenedThere()
 {
     QFETCH(int, from);
     QFETCH(int, to);
+    QFETCH(bool, lose);
     const qreal ratio = screen(to)->devicePixelRatio();
 
     ScriptedWindow moved(columnWall());
     QVERIFY(showOn(moved.mainWindow, screen(from)));
-    play(moved.mainWindow);
+    play(moved.mainWindow, lose);
+    QLabel *picture = moved.mainWindow.findChild<QLabel *>("Picture1");
+    QCOMPARE(picture->isVisible(), lose);
     const QImage fieldBefore = fieldShown(moved.mainWindow);
+    const QImage pictureBefore = picture->grab().toImage();
     QCOMPARE(moved.mainWindow.drawing().image().devicePixelRatio(), screen(from)->devicePixelRatio());
     moved.mainWindow.windowHandle()->setScreen(screen(to));
     QTRY_COMPARE(moved.mainWindow.devicePixelRatioF(), ratio);
@@ -91,16 +116,16 @@ void TestPixelRatio::movedWindowDrawsAsOneOpenedThere()
 
     ScriptedWindow opened(columnWall());
     QVERIFY(showOn(opened.mainWindow, screen(to)));
-    play(opened.mainWindow);
+    play(opened.mainWindow, lose);
     const QImage there = opened.mainWindow.grab().toImage();
 
     QCOMPARE(after.size(), moved.mainWindow.size() * ratio);
     QCOMPARE(moved.mainWindow.drawing().image().devicePixelRatio(), ratio);
     QCOMPARE(after, there);
-    if (ratio == 2.0) { // finer than the field at ratio 1 with every pixel doubled
-        const QImage doubled =
-            fieldBefore.scaled(fieldBefore.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QVERIFY(fieldShown(moved.mainWindow) != doubled);
+    if (ratio == 2.0) { // finer than at ratio 1 with every pixel doubled
+        QVERIFY(fieldShown(moved.mainWindow) != doubled(fieldBefore));
+        if (lose)
+            QVERIFY(picture->grab().toImage() != doubled(pictureBefore));
     }
 }
 
