@@ -67,9 +67,12 @@ private slots:
     void initTestCase();
     void movedWindowDrawsAsOneOpenedThere_data();
     void movedWindowDrawsAsOneOpenedThere();
+    // Windows removes no folder that is a program's current one: leave it before it goes.
+    void cleanupTestCase() { QVERIFY(QDir::setCurrent(startDir)); }
 
 private:
     QTemporaryDir workDir;
+    QString startDir = QDir::currentPath();
 };
 
 void TestPixelRatio::initTestCase()
