@@ -174,7 +174,7 @@ void Minefield::pressCell(Button button, QPoint cell)
         return;
     gameState.clickedCell = cell;
     view.pressAccepted(cell);
-    readCellValue(gameState.value(col, row));
+    stopClockOnMine(gameState.value(col, row));
     if (button == Button::Right) {
         if (stateAt(col, row) == CellState::Closed) {
             view.flagSet(cell);
@@ -191,7 +191,7 @@ void Minefield::pressCell(Button button, QPoint cell)
         view.beep();
 }
 
-void Minefield::readCellValue(int value)
+void Minefield::stopClockOnMine(int value)
 {
     if (value == Mine)
         view.stopClock();
@@ -204,7 +204,7 @@ bool Minefield::revealCell(int col, int row)
     if (stateAt(col, row) != CellState::Closed)
         return true;
     const int value = gameState.value(col, row);
-    readCellValue(value);
+    stopClockOnMine(value);
     view.cellOpened(QPoint(col, row), value);
     stateAt(col, row) = CellState::Opened;
     ++gameState.openCount;

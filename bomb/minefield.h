@@ -105,9 +105,9 @@ private:
     void layMines();
     void countNeighbours();
     int minesAround(int col, int row) const;
-    // Every accepted press and every opened cell reads the cell's value: a mine stops the clock,
-    // whatever the button.
-    void readCellValue(int value);
+    // Every accepted press and every opened cell reads the cell's value, and a mine stops the clock,
+    // whatever the button: also a flag set on a mine stops it.
+    void stopClockOnMine(int value);
     // False when the press must not go on: the program is ending, or a new field was laid meanwhile.
     bool revealCell(int col, int row);
     bool flood(int col, int row);
