@@ -408,7 +408,7 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
 {
     Game game(columnWall());
     game.play();
-    game.press(Button::Left, 0, 0); // 24 cells, the last (2, 7) a green 2
+    game.press(Button::Left, 0, 0); // 24 cells
     game.view.events.clear();
     int beepsDuringTheBox = -1;
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
