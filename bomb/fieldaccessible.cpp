@@ -20,16 +20,17 @@ QString cellDescription(const State &state, int col, int row)
 {
     QString shown;
     switch (state.cellState(col, row)) {
-    case Flagged:
+    case CellState::Flagged:
         shown = QStringLiteral("插旗");
         break;
-    case Opened:
+    case CellState::Opened:
         shown = state.value(col, row) == Mine
                     ? QStringLiteral("地雷")
                     : QStringLiteral("已開 ") + common::plainNumber(state.value(col, row));
         break;
-    default:
+    case CellState::Closed:
         shown = QStringLiteral("未開");
+        break;
     }
     return QStringLiteral("第 %1 列第 %2 格 ").arg(row + 1).arg(col + 1) + shown;
 }

@@ -6,6 +6,7 @@
 #include "bomb/fieldaccessible.h"
 #include "bomb/icon.h"
 #include "bomb/minepicture.h"
+#include "bomb/minepicturelabel.h"
 
 #include "common/accessiblefactory.h"
 #include "common/clicklabel.h"
@@ -13,6 +14,7 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
 #include "common/twips.h"
 
 #include <QAccessible>
@@ -46,19 +48,19 @@ namespace {
 const QColor DarkGreen(0, 128, 0);
 const QColor LightYellow(255, 255, 128);
 
-int gameButton(Qt::MouseButton button)
+Button gameButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return LeftButton;
+        return Button::Left;
     case Qt::RightButton:
-        return RightButton;
+        return Button::Right;
     case Qt::MiddleButton:
-        return MiddleButton;
+        return Button::Middle;
     default:
         break;
     }
-    return NoButton;
+    return Button::None;
 }
 
 // The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
@@ -67,8 +69,8 @@ constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255),
 
 } // namespace
 
-FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
-    : QWidget(&mainWindow), mainWindow(mainWindow), surface(surface)
+FieldArea::FieldArea(MainWindow &mainWindow, FieldDrawing &drawing)
+    : QWidget(&mainWindow), mainWindow(mainWindow), drawing(drawing)
 {
     setObjectName(QStringLiteral("client"));
     common::installAccessibleFactory(fieldAccessible);
@@ -79,16 +81,19 @@ FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
 
 void FieldArea::resetCursor()
 {
-    updateCursorCell();
+    updateCell(cursor);
     cursor = QPoint(0, 0);
     cursorShown = false;
 }
 
 void FieldArea::paintEvent(QPaintEvent *event)
 {
+    // Checked where it is drawn: a window moved to another screen, or a screen whose scale changed,
+    // repaints with the new ratio.
+    drawing.matchPixelRatio(field(), devicePixelRatioF());
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), surface.image());
+    painter.drawImage(QPointF(0, 0), drawing.image());
     if (!cursorShown || !hasFocus())
         return;
     const QPoint corner = cellCorner(cursor.x(), cursor.y());
@@ -104,7 +109,7 @@ void FieldArea::mousePressEvent(QMouseEvent *event)
 {
     if (cursorShown) {
         cursorShown = false;
-        updateCursorCell();
+        updateCell(cursor);
     }
     mainWindow.fieldPressed(event->button(), event->position());
 }
@@ -175,30 +180,30 @@ void FieldArea::keyPressEvent(QKeyEvent *event)
 void FieldArea::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    updateCursorCell();
+    updateCell(cursor);
     tellCursorFocused();
 }
 
 void FieldArea::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    updateCursorCell();
+    updateCell(cursor);
 }
 
 void FieldArea::moveCursor(QPoint cell)
 {
     const bool moved = cell != cursor;
-    updateCursorCell();
+    updateCell(cursor);
     cursor = cell;
     cursorShown = true;
-    updateCursorCell();
+    updateCell(cursor);
     if (moved)
         tellCursorFocused();
 }
 
-void FieldArea::updateCursorCell()
+void FieldArea::updateCell(QPoint cell)
 {
-    update(QRect(cellCorner(cursor.x(), cursor.y()), QSize(CellPitch, CellPitch)));
+    update(QRect(cellCorner(cell.x(), cell.y()), QSize(CellPitch, CellPitch)));
 }
 
 void FieldArea::tellCursorFocused()
@@ -220,14 +225,14 @@ void FieldArea::tellCellNameChanged(QPoint cell)
 MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
                        common::Ending &ending, QWidget *parent)
     : QMainWindow(parent), dialogs(dialogs), beeper(beeper), ending(ending),
-      fieldSurface(devicePixelRatioF()), minefield(*this, random)
+      fieldDrawing(devicePixelRatioF()), minefield(*this, random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Drevanto"));
     setWindowIcon(dynamiteIcon());
-    fieldSurface.setFont(font());
+    fieldDrawing.setFont(font());
 
-    fieldArea = new FieldArea(*this, fieldSurface);
+    fieldArea = new FieldArea(*this, fieldDrawing);
     setCentralWidget(fieldArea);
     buildControls();
     buildMenu();
@@ -235,6 +240,8 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
     // The window opens with PLAY in the focus, as it always has, and Tab leads on to the field.
     playButton->setFocus();
 
+    // The picture's path is fixed against the directory current at start-up, as the game reads it then.
+    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
     minefield.load();
 }
 
@@ -283,7 +290,7 @@ void MainWindow::buildControls()
         counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
-    minePictureLabel = new QLabel(fieldArea);
+    minePictureLabel = new MinePictureLabel(fieldArea);
     minePictureLabel->setObjectName(QStringLiteral("Picture1"));
     minePictureLabel->setGeometry(twipsRect(4200, 240, 255, 255));
     minePictureLabel->setAccessibleName(QStringLiteral("地雷"));
@@ -352,7 +359,7 @@ void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
     const QPointer<MainWindow> self(this);
     pressedCell = cell;
     pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
-    minefield.pressCell(gameButton(button), cell.x(), cell.y());
+    minefield.pressCell(gameButton(button), cell);
     if (self && !ending.isEnding())
         tellPressedCell();
 }
@@ -380,43 +387,51 @@ void MainWindow::showAbout()
                     QStringLiteral("About The Game"), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-void MainWindow::clearSurface()
+void MainWindow::fieldCleared()
 {
-    fieldSurface.clear(colour::Background);
+    fieldDrawing.clear();
     fieldArea->update();
     // Every new field or level is laid on a cleared surface.
     fieldArea->resetCursor();
 }
 
-void MainWindow::drawRaisedCell(int col, int row)
+void MainWindow::fieldLaid()
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.layField(minefield.state());
+    fieldArea->update();
 }
 
-void MainWindow::drawOpenedCell(int col, int row, const QString &text, QRgb colour)
+void MainWindow::pressAccepted(QPoint cell)
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, text, colour);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.readCell(minefield.state().value(cell.x(), cell.y()));
 }
 
-void MainWindow::drawFlagMark(int col, int row, QRgb colour)
+void MainWindow::cellOpened(QPoint cell, int value)
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawText(corner.x() + 5, corner.y() + 3, QStringLiteral("B"), colour);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.openCell(cell, value);
+    fieldArea->updateCell(cell);
 }
 
-void MainWindow::showOpenCount(const QString &text)
+void MainWindow::flagSet(QPoint cell)
 {
-    openCountLabel->setText(text);
+    fieldDrawing.setFlag(cell);
+    fieldArea->updateCell(cell);
 }
 
-void MainWindow::showSeconds(const QString &text)
+void MainWindow::flagTaken(QPoint cell)
 {
-    secondsLabel->setText(text);
+    fieldDrawing.takeFlag(cell);
+    fieldArea->updateCell(cell);
+}
+
+void MainWindow::showOpenCount(int count)
+{
+    openCountLabel->setText(common::paddedNumber(count));
+}
+
+void MainWindow::showSeconds(int seconds)
+{
+    secondsLabel->setText(common::paddedNumber(seconds));
 }
 
 void MainWindow::startClock()
@@ -434,28 +449,16 @@ void MainWindow::beep()
     beeper.beep();
 }
 
-void MainWindow::loadMinePicture()
+void MainWindow::fatalMineMarked(QPoint cell)
 {
-    // The path is fixed against the directory current now, as the game reads it at load.
-    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
-    minePictureRead = false;
-    minePictureLabel->hide();
-}
-
-void MainWindow::showMinePicture(int col, int row)
-{
-    if (!minePictureRead) {
-        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
-        minePictureLabel->setPixmap(picture);
-        minePictureLabel->resize(picture.deviceIndependentSize().toSize());
-        minePictureRead = true;
-    }
-    minePictureLabel->move(cellCorner(col, row));
+    if (!minePictureLabel->hasPicture())
+        minePictureLabel->setPicture(readMinePicture(minePictureFile));
+    minePictureLabel->move(cellCorner(cell.x(), cell.y()));
     minePictureLabel->raise();
     minePictureLabel->show();
 }
 
-void MainWindow::hideMinePicture()
+void MainWindow::fatalMineCleared()
 {
     minePictureLabel->hide();
 }
