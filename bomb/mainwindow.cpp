@@ -4,7 +4,6 @@
 
 #include "bomb/beeper.h"
 #include "bomb/fieldaccessible.h"
-#include "bomb/icon.h"
 #include "bomb/minepicture.h"
 #include "bomb/minepicturelabel.h"
 
@@ -16,6 +15,7 @@
 #include "common/fonts.h"
 #include "common/numbertext.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -229,7 +229,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Drevanto"));
-    setWindowIcon(dynamiteIcon());
+    setWindowIcon(common::windowIcon());
     fieldDrawing.setFont(font());
 
     fieldArea = new FieldArea(*this, fieldDrawing);

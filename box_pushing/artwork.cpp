@@ -315,12 +315,4 @@ QPixmap gameIconPixmap(int size)
     return pixmap;
 }
 
-QIcon gameIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 } // namespace kellisto

@@ -42,11 +42,8 @@ void paintArrow(QPainter &painter, Direction direction, bool pressed, const QRec
 // A word button's picture: the words on a rounded light-blue pad.
 void paintWordPad(QPainter &painter, const QString &words, bool pressed, const QRectF &area);
 
-// A crate on its goal beside the cart, at 16, 32 and 48 pixels as the build drew them with
-// gameIconPixmap for the desktop's icons; a start only reads them.
-QIcon gameIcon();
-
-// The icon's picture at any size in pixels, for the window icon and the desktop's icon files alike.
+// The game's icon, a crate on its goal beside the cart, drawn by the build for the desktop's icon
+// files and the window icon.
 QPixmap gameIconPixmap(int size);
 
 } // namespace kellisto

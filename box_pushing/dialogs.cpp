@@ -2,10 +2,10 @@
 // and close buttons close them; the menu command that opened one frees it.
 #include "box_pushing/dialogs.h"
 
-#include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/layout.h"
 
+#include "common/dialogparts.h"
 #include "common/fonts.h"
 #include "common/screenfit.h"
 #include "common/wrappedlabel.h"
@@ -23,46 +23,34 @@ namespace {
 
 const QColor Grey(192, 192, 192);
 
-// The dialog's client area at its place on the screen (moved onto a screen too small for it), grey, with dark
-// text on a light palette.
+// The dialog's client area at its place on the screen (moved onto a screen too small for it), grey, with
+// dark text on a light palette.
 void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, const QRect &client,
                  Qt::WindowFlags flags)
 {
     dialog->setWindowFlags(flags);
-    dialog->setObjectName(name);
-    dialog->setWindowTitle(caption);
-    dialog->setWindowIcon(gameIcon());
-    dialog->setModal(true);
+    common::setUpDialog(dialog, name, caption, client.size());
     dialog->setPalette(QPalette(Grey));
     dialog->setAutoFillBackground(true);
-    dialog->setFixedSize(client.size());
     common::placeOnScreen(dialog, client);
 }
 
+// A label over the dialog's grey, which shows through it, in the given face and text colour.
 template <typename Label = QLabel>
 Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &where,
                  const QFont &font, const QColor &color = Qt::black)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(where);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *label = common::placedLabel<Label>(parent, QLatin1String(name), text, where, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
-    label->setAutoFillBackground(false); // transparent: the grey of the dialog shows through
+    label->setAutoFillBackground(false);
     return label;
 }
 
 QPushButton *makeOk(QDialog *dialog, const QString &caption, const QRect &where)
 {
-    auto *ok = new QPushButton(caption, dialog);
-    ok->setObjectName(QStringLiteral("OKBut"));
-    ok->setGeometry(where);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    return ok;
+    return common::acceptButton(dialog, QStringLiteral("OKBut"), caption, where);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "common/modaldialog.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
+#include "common/windowicon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -95,7 +96,7 @@ MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFi
     : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile)), rules(this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(gameIcon());
+    setWindowIcon(common::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

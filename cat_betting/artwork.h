@@ -20,8 +20,7 @@ QColor catColour(int cat);
 // A cat's picture on white, at `devicePixelRatio` times its pixels so it stays sharp when scaled.
 QPixmap catPicture(int cat, Pose pose, qreal devicePixelRatio);
 
-// The window icon at any size, drawn for the window and for the desktop's icon files alike.
+// The game's icon at any size, drawn by the build for the desktop's icon files and the window icon.
 QPixmap catFacePixmap(int size);
-QIcon catFaceIcon();
 
 } // namespace mirabow

@@ -14,6 +14,7 @@
 #include "common/numbertext.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     common::installAccessibleFactory(tableAccessible);
     setObjectName(QStringLiteral("Mirabow"));
     setWindowTitle(QStringLiteral("Mirabow！"));
-    setWindowIcon(catFaceIcon());
+    setWindowIcon(common::windowIcon());
     setFont(windowsFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
     common::paintColours(this, Qt::white, Qt::black);
     setAccessibleName(QStringLiteral("Mirabow！"));

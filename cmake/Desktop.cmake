@@ -53,6 +53,22 @@ function(game_icon_file id size out_var)
     set(${out_var} "${GAMES_BUILD_ICON_ROOT}/${size}x${size}/apps/${id}.png" PARENT_SCOPE)
 endfunction()
 
+# game_window_icon(<target> <id> <sizes...>)
+# The sizes of the game's desktop icon that its windows show, put into <target>'s resources under
+# :/window-icon, where common::windowIcon() reads them.
+function(game_window_icon target id)
+    set(pictures "")
+    foreach(size IN LISTS ARGN)
+        if(NOT size IN_LIST GAMES_ICON_SIZES)
+            message(FATAL_ERROR "${id}: a window icon of ${size} pixels, which the build does not draw")
+        endif()
+        game_icon_file("${id}" ${size} picture)
+        set_source_files_properties("${picture}" PROPERTIES QT_RESOURCE_ALIAS "${size}.png" GENERATED TRUE)
+        list(APPEND pictures "${picture}")
+    endforeach()
+    qt_add_resources(${target} window_icon PREFIX /window-icon FILES ${pictures})
+endfunction()
+
 set_property(GLOBAL PROPERTY GAMES_DESKTOP_LIST "")
 
 function(_write_game_list)

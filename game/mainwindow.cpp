@@ -3,12 +3,12 @@
 #include "game/mainwindow.h"
 
 #include "game/dialogs.h"
-#include "game/icon.h"
 
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/modaldialog.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,7 +75,7 @@ MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(pa
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Larnimo"));
-    setWindowIcon(penIcon());
+    setWindowIcon(common::windowIcon());
 
     auto *client = new QWidget(this);
     client->setFixedSize(common::twipsSize(3015, 2055));

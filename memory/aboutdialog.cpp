@@ -6,10 +6,12 @@
 #include "memory/palette.h"
 #include "memory/sysinfo.h"
 
+#include "common/dialogparts.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 #include "common/wrappedlabel.h"
 
 #include <QCoreApplication>
@@ -36,11 +38,7 @@ template <typename Label = QLabel>
 Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, qreal points,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(dialogFont(points));
-    label->setAlignment(alignment);
+    auto *label = common::placedLabel<Label>(parent, QLatin1String(name), text, place, dialogFont(points), alignment);
     label->setWordWrap(true);
     return label;
 }
@@ -73,7 +71,7 @@ AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget
       system(system), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowIcon(eyeIcon());
+    setWindowIcon(common::windowIcon());
     paintWindowColours(this);
     setFont(dialogFont(9));
     const QRect client = twipsRect(2340, 1935, 5730, 3555);

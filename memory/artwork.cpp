@@ -370,12 +370,4 @@ QPixmap eyePixmap(int size)
     return pixmap;
 }
 
-QIcon eyeIcon()
-{
-    QIcon icon;
-    for (const int size : {32, 64})
-        icon.addPixmap(eyePixmap(size));
-    return icon;
-}
-
 } // namespace memory

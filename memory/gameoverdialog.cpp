@@ -5,9 +5,11 @@
 #include "memory/artwork.h"
 #include "memory/palette.h"
 
+#include "common/dialogparts.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,12 +26,8 @@ namespace {
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(windowsFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    return common::placedLabel(parent, QLatin1String(name), text, place,
+                               windowsFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
 }
 
 // Both pictures of a pair at one place, the laughing one over the smiling one until the first tick.
@@ -62,7 +60,7 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOver"));
     setWindowTitle(QStringLiteral("遊戲過關"));
-    setWindowIcon(eyeIcon());
+    setWindowIcon(common::windowIcon());
     paintWindowColours(this);
     setFont(windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));

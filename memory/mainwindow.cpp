@@ -13,6 +13,7 @@
 #include "common/fonts.h"
 #include "common/numbertext.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -75,7 +76,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
-    setWindowIcon(eyeIcon());
+    setWindowIcon(common::windowIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

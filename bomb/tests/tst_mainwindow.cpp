@@ -3,6 +3,7 @@
 // inside a flood (Yes plays on, No ends the program, also through a real message box), closing the
 // window while a box is up, the clock with PLAY, the label clicks after a loss, the level commands,
 // help, about and exit, and where the mine picture comes from.
+#include "bomb/icon.h"
 #include "bomb/mainwindow.h"
 #include "bomb/minepicture.h"
 #include "bomb/tests/scriptedwindow.h"
@@ -13,6 +14,7 @@
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -123,6 +125,7 @@ void TestMainWindow::opensWithItsLayout()
 {
     Window w(columnWall());
     QCOMPARE(w.mainWindow.windowTitle(), QString("Drevanto"));
+    QCOMPARE(common::testing::iconMismatches(w.mainWindow.windowIcon(), dynamitePixmap, {16, 32}), QString());
     QCOMPARE(w.client()->size(), QSize(312, 214));
     QCOMPARE(w.play()->geometry(), QRect(8, 8, 49, 25));
     QCOMPARE(w.play()->text(), QString(" PLAY"));

@@ -15,6 +15,7 @@
 #include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -733,11 +734,7 @@ void TestMainWindow::everyControlHasAnAccessibleName()
 void TestMainWindow::windowIconIsTheDrawnIcon()
 {
     Window w;
-    for (const int size : {16, 32, 48}) {
-        const QImage shown =
-            w.window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, gameIconPixmap(size).toImage().convertToFormat(QImage::Format_RGB32));
-    }
+    QCOMPARE(common::testing::iconMismatches(w.window.windowIcon(), gameIconPixmap, {16, 32, 48}), QString());
 }
 
 void TestMainWindow::allNineLevelsCanBePlayedThrough()

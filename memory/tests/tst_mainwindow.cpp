@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,7 +73,7 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
 {
     Window w;
     QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
-    QVERIFY(!w.mainWindow.windowIcon().isNull());
+    QCOMPARE(common::testing::iconMismatches(w.mainWindow.windowIcon(), eyePixmap, {32, 64}), QString());
     QCOMPARE(w.mainWindow.centralWidget()->size(), QSize(419, 366));
     QVERIFY(w.mainWindow.minimumSize() != w.mainWindow.maximumSize()); // sizable
     QCOMPARE(w.label("Label1")->text(), QString("次數："));
