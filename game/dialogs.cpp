@@ -37,25 +37,24 @@ void addOkButton(QDialog *dialog, const QString &caption, const QRect &place, co
 
 HelpDialog::HelpDialog(QWidget *parent) : QDialog(parent)
 {
-    common::setUpDialog(this, QStringLiteral("Content"), QStringLiteral(" 操作說明"), DialogSize);
+    common::setUpDialog(this, QStringLiteral("Content"), tr(" 操作說明"), DialogSize);
     const QFont font = windowsFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
 
     QFrame *frame = makeFrame(this, twipsRect(240, 120, 3252, 1932));
     placedLabel<common::WrappedLabel>(frame, QStringLiteral("Label1"), helpText(), twipsRect(240, 240, 2892, 1452),
                                       font);
-    addOkButton(this, QStringLiteral("確定"), twipsRect(2520, 2160, 852, 372), font);
+    addOkButton(this, tr("確定"), twipsRect(2520, 2160, 852, 372), font);
 }
 
 QString HelpDialog::helpText()
 {
-    return QStringLiteral(
-        "兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\""
-        "，如此兩人輪流在位置上標記，直到有人連成一直線或是九個位置都被選取為止。");
+    return tr("兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\""
+              "，如此兩人輪流在位置上標記，直到有人連成一直線或是九個位置都被選取為止。");
 }
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    common::setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Larnimo"), DialogSize);
+    common::setUpDialog(this, QStringLiteral("AboutBox"), tr("About Larnimo"), DialogSize);
     const QFont dialogFont = windowsFont(QStringLiteral("新細明體"), 10.5, false, common::ChineseBig5Charset);
     setFont(dialogFont);
     const QFont sansSerif = windowsFont(QStringLiteral("MS Sans Serif"), 8.25);
@@ -64,11 +63,11 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     frame->setFont(sansSerif);
     placedLabel(frame, QStringLiteral("Label1"), QStringLiteral("Larnimo"), twipsRect(240, 240, 2772, 372),
                 dialogFont);
-    placedLabel(frame, QStringLiteral("Label2"), QStringLiteral("Noughts and crosses for two at one mouse"),
+    placedLabel(frame, QStringLiteral("Label2"), tr("Noughts and crosses for two at one mouse"),
                 twipsRect(240, 600, 2892, 372), windowsFont(QStringLiteral("Arial"), 7.5));
-    placedLabel(frame, QStringLiteral("Label3"), QStringLiteral("小遊戲工作室 製作"), twipsRect(240, 960, 2772, 252),
+    placedLabel(frame, QStringLiteral("Label3"), tr("小遊戲工作室 製作"), twipsRect(240, 960, 2772, 252),
                 windowsFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
-    addOkButton(this, QStringLiteral("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
+    addOkButton(this, tr("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);
 }
 
 } // namespace noughts

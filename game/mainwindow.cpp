@@ -41,11 +41,11 @@ QString outcomeText(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::NoughtWon:
-        return QStringLiteral("O 者獲勝");
+        return MainWindow::tr("%1 者獲勝").arg(markText(Mark::Nought));
     case Outcome::CrossWon:
-        return QStringLiteral("X 者獲勝");
+        return MainWindow::tr("%1 者獲勝").arg(markText(Mark::Cross));
     case Outcome::Drawn:
-        return QStringLiteral("已經沒路走了");
+        return MainWindow::tr("已經沒路走了");
     case Outcome::InPlay:
         break;
     }
@@ -55,7 +55,7 @@ QString outcomeText(Outcome outcome)
 // Screen readers hear where a cell is and what it holds.
 QString cellName(int index, Mark mark)
 {
-    const QString place = QStringLiteral("第 %1 列第 %2 格").arg(index / 3 + 1).arg(index % 3 + 1);
+    const QString place = MainWindow::tr("第 %1 列第 %2 格").arg(index / 3 + 1).arg(index % 3 + 1);
     return mark == Mark::Empty ? place : place + QLatin1Char(' ') + markText(mark);
 }
 
@@ -102,9 +102,9 @@ void MainWindow::buildBoard(QWidget *client)
 void MainWindow::buildButtons(QWidget *client)
 {
     const QFont font = windowsFont(QStringLiteral("新細明體"), 12, false, common::ChineseBig5Charset);
-    newGameButton = makeButton(client, QStringLiteral("cmdNewGame"), QStringLiteral("新遊戲"),
+    newGameButton = makeButton(client, QStringLiteral("cmdNewGame"), tr("新遊戲"),
                                twipsRect(1680, 120, 852, 372), font);
-    exitButton = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("離開"),
+    exitButton = makeButton(client, QStringLiteral("cmdExit"), tr("離開"),
                             twipsRect(1680, 720, 852, 372), font);
     connect(newGameButton, &QPushButton::clicked, this, [this] { rules.newGame(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { ending.endProgram(); });
@@ -113,17 +113,17 @@ void MainWindow::buildButtons(QWidget *client)
     outcomeLabel->setObjectName(QStringLiteral("Label1"));
     outcomeLabel->setGeometry(twipsRect(240, 1440, 2532, 372));
     outcomeLabel->setFont(font);
-    outcomeLabel->setAccessibleName(QStringLiteral("結果"));
+    outcomeLabel->setAccessibleName(tr("結果"));
 }
 
 void MainWindow::buildMenu()
 {
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu = menuBar()->addMenu(tr("說明(&H)"));
     helpMenu->setObjectName(QStringLiteral("Help"));
     helpAction =
-        helpMenu->addAction(QStringLiteral("內容..."), this, [this] { common::showModal<HelpDialog>(this); });
+        helpMenu->addAction(tr("內容..."), this, [this] { common::showModal<HelpDialog>(this); });
     helpAction->setObjectName(QStringLiteral("mnuContent"));
-    aboutAction = helpMenu->addAction(QStringLiteral("About..."), this,
+    aboutAction = helpMenu->addAction(tr("About..."), this,
                                       [this] { common::showModal<AboutDialog>(this); });
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
