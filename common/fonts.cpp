@@ -174,6 +174,11 @@ QFont windowsFont(const QString &family, qreal points, bool bold, int charset)
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);
+#ifdef Q_OS_WIN
+    // Full hinting, Windows' default, rounds every glyph's advance to a whole pixel at 96 DPI, which
+    // makes a line of small Latin text some pixels wider than the label laid out for it.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 
