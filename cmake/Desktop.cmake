@@ -1,5 +1,6 @@
 # add_game_desktop_files(TARGET <program> ID <reverse-DNS id> NAME <name> NAME_ZH <name in zh_TW>
-#                        COMMENT <one line> COMMENT_ZH <one line in zh_TW> CATEGORIES <Game;…;>
+#                        NAME_ZH_CN <name in zh_CN> COMMENT <one line> COMMENT_ZH <one line in zh_TW>
+#                        COMMENT_ZH_CN <one line in zh_CN> CATEGORIES <Game;…;>
 #                        ICON_SOURCES <sources of the icon tool…> [ICON_LIBRARIES <targets…>]
 #                        [WORKING_DIRECTORY <folder under the prefix the entry starts the program in>])
 #
@@ -79,9 +80,9 @@ endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _write_game_list)
 
 function(add_game_desktop_files)
-    set(one TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH WORKING_DIRECTORY)
+    set(one TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN WORKING_DIRECTORY)
     cmake_parse_arguments(GAME "" "${one}" "CATEGORIES;ICON_SOURCES;ICON_LIBRARIES;KEYS" ${ARGN})
-    foreach(required TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH CATEGORIES ICON_SOURCES)
+    foreach(required TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN CATEGORIES ICON_SOURCES)
         if(NOT GAME_${required})
             message(FATAL_ERROR "add_game_desktop_files: ${required} is missing")
         endif()
