@@ -10,7 +10,7 @@
 
 namespace mirabow {
 
-// "一號貓" for cat 0 to "四號貓" for cat 3.
+// "一號貓" for cat 0 to "四號貓" for cat 3, in the installed language.
 QString catName(int cat);
 
 struct Message {
