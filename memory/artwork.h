@@ -5,15 +5,12 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QString>
 
 namespace memory {
 
 inline constexpr int PictureSize = 32;
 
 QPixmap facePicture(int face, qreal devicePixelRatio);
-// What a player would hear for each face.
-QString faceName(int face);
 
 QPixmap smileyPicture(bool laughing, qreal devicePixelRatio);
 QPixmap lightBulbPicture(qreal devicePixelRatio);

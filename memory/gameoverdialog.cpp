@@ -39,7 +39,8 @@ std::array<QLabel *, 2> makePair(QWidget *parent, const QString &name, int left,
         picture->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
         picture->setPixmap(smileyPicture(index == 1, parent->devicePixelRatioF()));
         picture->setGeometry(twipsRect(left, top, 480, 480));
-        picture->setAccessibleName(index == 1 ? QStringLiteral("大笑的臉") : QStringLiteral("微笑的臉"));
+        picture->setAccessibleName(index == 1 ? GameOverDialog::tr("大笑的臉")
+                                              : GameOverDialog::tr("微笑的臉"));
         pair[index] = picture;
     }
     return pair;
@@ -59,23 +60,22 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     : QWidget(parent, Qt::Window), phases(phases)
 {
     setObjectName(QStringLiteral("frmOver"));
-    setWindowTitle(QStringLiteral("遊戲過關"));
+    setWindowTitle(tr("遊戲過關"));
     setWindowIcon(common::windowIcon());
     paintWindowColours(this);
     setFont(windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
 
-    messageFrame = new QGroupBox(QStringLiteral(" 遊戲過關 "), this);
+    messageFrame = new QGroupBox(tr(" 遊戲過關 "), this);
     messageFrame->setObjectName(QStringLiteral("Frame1"));
     messageFrame->setGeometry(twipsRect(240, 240, 3492, 2052));
 
-    congratulationsLabel = makeLabel(messageFrame, "Label1", QStringLiteral("非常恭喜您過關了..."),
-                                     twipsRect(720, 360, 2295, 375));
-    scoreCaption =
-        makeLabel(messageFrame, "Label2", QStringLiteral("您的成績是："), twipsRect(720, 720, 1452, 252));
+    congratulationsLabel =
+        makeLabel(messageFrame, "Label1", tr("非常恭喜您過關了..."), twipsRect(720, 360, 2295, 375));
+    scoreCaption = makeLabel(messageFrame, "Label2", tr("您的成績是："), twipsRect(720, 720, 1452, 252));
     scoreLabel = makeLabel(messageFrame, "lblNum", QStringLiteral("0"), twipsRect(2280, 720, 492, 252));
 
-    okButton = new QPushButton(QStringLiteral("確定"), messageFrame);
+    okButton = new QPushButton(tr("確定"), messageFrame);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setGeometry(twipsRect(1200, 1320, 975, 495));
     okButton->setFont(windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));

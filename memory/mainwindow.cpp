@@ -44,7 +44,7 @@ public:
     {
         setObjectName(QStringLiteral("cursorMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("選牌框")); // the card it marks is what the reader hears
+        setAccessibleName(MainWindow::tr("選牌框")); // the card it marks is what the reader hears
         hide();
     }
 
@@ -67,6 +67,24 @@ protected:
     }
 };
 
+// What a player hears for each face, in the order of the pictures.
+QString faceName(int face)
+{
+    static const std::array<const char *, FaceCount> names{
+        QT_TRANSLATE_NOOP("memory::MainWindow", "笑臉"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "白雲"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "地球"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "房子和紅色汽車"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "閃電"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "聖誕樹"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "客機"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "一道雲"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "雪花"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "紫紅色汽車"),
+    };
+    return MainWindow::tr(names.at(static_cast<std::size_t>(face)));
+}
+
 } // namespace
 
 MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
@@ -80,7 +98,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAccessibleName(QStringLiteral("牌桌"));
+    client->setAccessibleName(tr("牌桌"));
     client->setFocusPolicy(Qt::StrongFocus); // by Tab and by a click on any card
     client->installEventFilter(this);
     board = client;
@@ -101,7 +119,7 @@ MainWindow::~MainWindow()
 void MainWindow::buildBoard(QWidget *client)
 {
     const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset);
-    triesCaption = new QLabel(QStringLiteral("次數："), client);
+    triesCaption = new QLabel(tr("次數："), client);
     triesCaption->setObjectName(QStringLiteral("Label1"));
     triesCaption->setFont(counterFont);
     triesCaption->move(twipsRect(2520, 240, 780, 240).topLeft());
@@ -145,18 +163,18 @@ void MainWindow::buildBoard(QWidget *client)
 
 void MainWindow::buildMenu()
 {
-    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲(&G)"));
+    gameMenu = menuBar()->addMenu(tr("遊戲(&G)"));
     gameMenu->setObjectName(QStringLiteral("game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("新遊戲(&N)"), this, &MainWindow::newDeal);
+    newGameAction = gameMenu->addAction(tr("新遊戲(&N)"), this, &MainWindow::newDeal);
     newGameAction->setObjectName(QStringLiteral("new"));
     newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    exitAction = gameMenu->addAction(QStringLiteral("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
+    exitAction = gameMenu->addAction(tr("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
     exitAction->setObjectName(QStringLiteral("exit"));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu = menuBar()->addMenu(tr("說明(&H)"));
     helpMenu->setObjectName(QStringLiteral("help"));
-    aboutAction = helpMenu->addAction(QStringLiteral("關於(&A)"), this, &MainWindow::showAbout);
+    aboutAction = helpMenu->addAction(tr("關於(&A)"), this, &MainWindow::showAbout);
     aboutAction->setObjectName(QStringLiteral("about"));
     aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
@@ -279,11 +297,11 @@ void MainWindow::showAbout()
 void MainWindow::nameCell(int position)
 {
     const State &state = rules.state();
-    const QString place =
-        QStringLiteral("第 %1 列第 %2 格，").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1);
     const bool faceUp = state.dealt && state.cardOpen[position];
+    const QString shown = faceUp ? faceName(MemoryGame::faceOf(state.cardValues[position])) : tr("蓋著");
+    //: %1 the row, %2 the column, %3 the face shown or that the card is face down
     const QString name =
-        place + (faceUp ? faceName(MemoryGame::faceOf(state.cardValues[position])) : QStringLiteral("蓋著"));
+        tr("第 %1 列第 %2 格，%3").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1).arg(shown);
     cellFrames[position]->setAccessibleName(name);
     cardFaces[position]->setAccessibleName(name);
 }
@@ -313,7 +331,7 @@ void MainWindow::dealt()
         cardTurned(p, state.cardOpen[p]);
     drawFacePictures();
     triesCounted(state.tryCount);
-    setWindowTitle(QStringLiteral("遊戲進行中"));
+    setWindowTitle(tr("遊戲進行中"));
 }
 
 void MainWindow::cardTurned(int position, bool faceUp)
@@ -336,7 +354,7 @@ void MainWindow::gameWon(int tries)
     }
     gameOverWindow->show();
     gameOverWindow->raise();
-    setWindowTitle(QStringLiteral("遊戲過關"));
+    setWindowTitle(tr("遊戲過關"));
     gameOverWindow->showScore(tries);
 }
 
