@@ -181,9 +181,64 @@ QStringList textsInAnotherLanguage(const QStringList &texts, const QString &lang
     return foreign;
 }
 
+namespace {
+
+// Where the text of a label or button stands on the screen, within its control: a wrapped or longer
+// text fills the control; else the text's own extent, placed by the control's alignment. Empty for a
+// control without text.
+QRect textExtent(const QWidget *widget, const QWidget *root)
+{
+    QString text;
+    QRect room;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool wraps = false;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        text = label->text();
+        room = label->contentsRect();
+        alignment = label->alignment();
+        wraps = label->wordWrap();
+    } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        text = withoutMnemonic(button->text());
+        room = button->rect();
+    }
+    if (text.isEmpty())
+        return {};
+    QRect extent = room;
+    if (!wraps) {
+        const QFontMetrics metrics(widget->font());
+        const QSize size(metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width(),
+                         metrics.height() * int(text.count(QLatin1Char('\n')) + 1));
+        extent = QStyle::alignedRect(widget->layoutDirection(), alignment, size, room) & room;
+    }
+    return extent.translated(widget->mapTo(root, QPoint()));
+}
+
+// Texts of labels and buttons that stand over each other, as where a label sized to a longer text
+// runs into the one beside it.
+QStringList overlaps(const QWidget *root)
+{
+    QList<std::pair<const QWidget *, QRect>> texts;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        const QRect extent = widget->isVisibleTo(root) ? textExtent(widget, root) : QRect();
+        if (!extent.isEmpty())
+            texts += {widget, extent};
+    }
+    QStringList found;
+    for (qsizetype one = 0; one < texts.size(); ++one) {
+        for (qsizetype other = one + 1; other < texts.size(); ++other) {
+            if (texts[one].second.intersects(texts[other].second))
+                found += QStringLiteral("%1 overlaps %2").arg(texts[one].first->objectName(),
+                                                               texts[other].first->objectName());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 QStringList textsThatDoNotFit(const QWidget *root)
 {
-    QStringList misfits;
+    QStringList misfits = overlaps(root);
     for (const QWidget *widget : root->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(root))
             continue;

@@ -20,8 +20,8 @@ QStringList shownTexts(const QWidget *root);
 QStringList textsInAnotherLanguage(const QStringList &texts, const QString &language);
 
 // The visible labels, buttons and group boxes of `root` whose text does not fit: a one-line text wider
-// than its control, or a wrapped one taller, or broken inside a word. Each is named by objectName with
-// its text and the room it lacks.
+// than its control, or a wrapped one taller, or broken inside a word, each named by objectName with
+// its text and the room it lacks; and any two labels or buttons with text whose places overlap.
 QStringList textsThatDoNotFit(const QWidget *root);
 
 } // namespace common::testing
