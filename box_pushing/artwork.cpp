@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -296,12 +297,20 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
     painter.setPen(QPen(QColor(30, 90, 150), 1.2));
     const QRectF shown = pressed ? pad.translated(1, 1) : pad;
     painter.drawRoundedRect(shown, 10, 10);
-    QFont font = common::windowsFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
-    font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (words.size() + 1.2))));
-    painter.setFont(font);
+    painter.setFont(wordPadFont(words, area));
     painter.setPen(QColor(10, 40, 100));
     painter.drawText(shown, Qt::AlignCenter, words);
     painter.restore();
+}
+
+QFont wordPadFont(const QString &words, const QRectF &area)
+{
+    QFont font = common::windowsFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
+    constexpr int MeasuredSize = 100;
+    font.setPixelSize(MeasuredSize);
+    const qreal ems = QFontMetricsF(font).horizontalAdvance(words) / MeasuredSize;
+    font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (ems + 1.2))));
+    return font;
 }
 
 QPixmap gameIconPixmap(int size)

@@ -4,6 +4,7 @@
 
 #include "box_pushing/puzzle.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
@@ -41,6 +42,10 @@ void paintArrow(QPainter &painter, Direction direction, bool pressed, const QRec
 
 // A word button's picture: the words on a rounded light-blue pad.
 void paintWordPad(QPainter &painter, const QString &words, bool pressed, const QRectF &area);
+
+// The face the words of a pad of `area` are drawn in: as large as the pad's height allows, and smaller
+// where that leaves less than 0.6 em beside the words on either side.
+QFont wordPadFont(const QString &words, const QRectF &area);
 
 // The game's icon, a crate on its goal beside the cart, drawn by the build for the desktop's icon
 // files and the window icon.
