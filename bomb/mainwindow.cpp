@@ -74,7 +74,7 @@ FieldArea::FieldArea(MainWindow &mainWindow, FieldDrawing &drawing)
 {
     setObjectName(QStringLiteral("client"));
     common::installAccessibleFactory(fieldAccessible);
-    setAccessibleName(QStringLiteral("雷區"));
+    setAccessibleName(tr("雷區"));
     common::paintColours(this, DarkGreen, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -255,14 +255,14 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildControls()
 {
-    playButton = new QPushButton(QStringLiteral(" PLAY"), fieldArea);
+    playButton = new QPushButton(tr(" PLAY"), fieldArea);
     playButton->setObjectName(QStringLiteral("Command1"));
     playButton->setGeometry(twipsRect(120, 120, 735, 375));
     playButton->setFont(windowsFont(QStringLiteral("新細明體"), 9, true, common::ChineseBig5Charset));
     connect(playButton, &QPushButton::clicked, this, [this] { minefield.playClicked(); });
 
     const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 9.75, true, common::ChineseBig5Charset);
-    openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
+    openCaptionLabel = new QLabel(tr("open"), fieldArea);
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
     common::paintColours(openCaptionLabel, DarkGreen, Qt::black);
@@ -270,10 +270,10 @@ void MainWindow::buildControls()
     openCountLabel = new ClickLabel(fieldArea);
     openCountLabel->setObjectName(QStringLiteral("Label1"));
     openCountLabel->setGeometry(twipsRect(1560, 120, 495, 255));
-    openCountLabel->setAccessibleName(QStringLiteral("已開格數"));
+    openCountLabel->setAccessibleName(tr("已開格數"));
     connect(openCountLabel, &ClickLabel::clicked, this, [this] { minefield.openCountClicked(); });
 
-    timeCaptionLabel = new QLabel(QStringLiteral("time"), fieldArea);
+    timeCaptionLabel = new QLabel(tr("time"), fieldArea);
     timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
     timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
     common::paintColours(timeCaptionLabel, DarkGreen, Qt::black);
@@ -281,7 +281,7 @@ void MainWindow::buildControls()
     secondsLabel = new ClickLabel(fieldArea);
     secondsLabel->setObjectName(QStringLiteral("Label4"));
     secondsLabel->setGeometry(twipsRect(2640, 120, 495, 255));
-    secondsLabel->setAccessibleName(QStringLiteral("秒數"));
+    secondsLabel->setAccessibleName(tr("秒數"));
     connect(secondsLabel, &ClickLabel::clicked, this, [this] { minefield.secondsClicked(); });
 
     for (ClickLabel *counter : {openCountLabel, secondsLabel}) {
@@ -293,7 +293,7 @@ void MainWindow::buildControls()
     minePictureLabel = new MinePictureLabel(fieldArea);
     minePictureLabel->setObjectName(QStringLiteral("Picture1"));
     minePictureLabel->setGeometry(twipsRect(4200, 240, 255, 255));
-    minePictureLabel->setAccessibleName(QStringLiteral("地雷"));
+    minePictureLabel->setAccessibleName(tr("地雷"));
     minePictureLabel->hide();
 
     clockTimer = new QTimer(this);
@@ -304,25 +304,24 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenu()
 {
-    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲"));
+    gameMenu = menuBar()->addMenu(tr("遊戲"));
     gameMenu->setObjectName(QStringLiteral("mnugame"));
     beginnerAction =
-        gameMenu->addAction(QStringLiteral("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
+        gameMenu->addAction(tr("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
     beginnerAction->setObjectName(QStringLiteral("mnuBegin"));
     practiceAction =
-        gameMenu->addAction(QStringLiteral("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
+        gameMenu->addAction(tr("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
     practiceAction->setObjectName(QStringLiteral("mnuPratice"));
-    expertAction =
-        gameMenu->addAction(QStringLiteral("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });
+    expertAction = gameMenu->addAction(tr("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });
     expertAction->setObjectName(QStringLiteral("mnuExpert"));
-    exitAction = gameMenu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); });
+    exitAction = gameMenu->addAction(tr("結束"), this, [this] { ending.endProgram(); });
     exitAction->setObjectName(QStringLiteral("mnuover"));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明"));
+    helpMenu = menuBar()->addMenu(tr("說明"));
     helpMenu->setObjectName(QStringLiteral("mnutext"));
-    aboutAction = helpMenu->addAction(QStringLiteral("關於..."), this, &MainWindow::showAbout);
+    aboutAction = helpMenu->addAction(tr("關於..."), this, &MainWindow::showAbout);
     aboutAction->setObjectName(QStringLiteral("mnuabout"));
-    howToPlayAction = helpMenu->addAction(QStringLiteral("玩法"), this, &MainWindow::showHelp);
+    howToPlayAction = helpMenu->addAction(tr("玩法"), this, &MainWindow::showHelp);
     howToPlayAction->setObjectName(QStringLiteral("mnuhow"));
 }
 
@@ -377,14 +376,14 @@ void MainWindow::tellPressedCell()
 
 void MainWindow::showHelp()
 {
-    dialogs.message(this, QStringLiteral("先將視窗最大化-->按下PLAY--> 可開始玩"),
-                    QStringLiteral("How To Play"), MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("先將視窗最大化-->按下PLAY--> 可開始玩"), tr("How To Play"),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::showAbout()
 {
-    dialogs.message(this, QStringLiteral("@ Drevanto 1.0: 打開每一個沒有地雷的格子 @"),
-                    QStringLiteral("About The Game"), MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("@ Drevanto 1.0: 打開每一個沒有地雷的格子 @"), tr("About The Game"),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::fieldCleared()
@@ -467,8 +466,8 @@ bool MainWindow::announceLoss()
 {
     tellPressedCell();
     const QPointer<MainWindow> self(this);
-    dialogs.message(this, QStringLiteral("你陣亡了,按下開始可重玩"), QStringLiteral("Sorry"),
-                    MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("你陣亡了,按下開始可重玩"), tr("Sorry"), MessageIcon::Exclamation,
+                    MessageButtons::Ok);
     return self && !ending.isEnding();
 }
 
@@ -476,10 +475,10 @@ bool MainWindow::announceWin()
 {
     tellPressedCell();
     const QPointer<MainWindow> self(this);
-    const MessageAnswer answer = dialogs.message(
-        this,
-        QStringLiteral("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + QStringLiteral("如果要再玩, 請按開始"),
-        QStringLiteral("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
+    // Two texts, so that the lone carriage return that parts the box's lines stays out of the translations.
+    const MessageAnswer answer =
+        dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
+                        tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
     if (!self || ending.isEnding())
         return false;
     if (answer == MessageAnswer::No) {
