@@ -21,7 +21,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 using common::ClickLabel;
@@ -66,6 +69,14 @@ Button gameButton(Qt::MouseButton button)
 // The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
 // out on every colour a cell shows, raised or open, flagged or a mine; inside them stays the text.
 constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)};
+
+// A caption in a translation's Latin face can be wider than the original's in the Ming face: the label
+// then grows to the right, into the gap before its counter, and never below its given size.
+void widenToCaption(QLabel *label)
+{
+    const int wide = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+    label->resize(std::max(label->width(), wide), label->height());
+}
 
 } // namespace
 
@@ -266,6 +277,7 @@ void MainWindow::buildControls()
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
     common::paintColours(openCaptionLabel, DarkGreen, Qt::black);
+    widenToCaption(openCaptionLabel);
 
     openCountLabel = new ClickLabel(fieldArea);
     openCountLabel->setObjectName(QStringLiteral("Label1"));
@@ -277,6 +289,7 @@ void MainWindow::buildControls()
     timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
     timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
     common::paintColours(timeCaptionLabel, DarkGreen, Qt::black);
+    widenToCaption(timeCaptionLabel);
 
     secondsLabel = new ClickLabel(fieldArea);
     secondsLabel->setObjectName(QStringLiteral("Label4"));
