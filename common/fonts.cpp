@@ -86,9 +86,9 @@ void substituteTraditionalFaces(const QStringList &installed)
 {
     // A Windows system may have the Ming faces under their other names (English or the other of the
     // pair); those come before the free faces of Linux systems.
-    substituteIfMissing(
-        installed, MingFamily,
-        QStringList{QStringLiteral("PMingLiU"), FixedMingFamily, QStringLiteral("MingLiU")} + mingFaces());
+    substituteIfMissing(installed, MingFamily,
+                        QStringList{QStringLiteral("PMingLiU"), FixedMingFamily, QStringLiteral("MingLiU")} +
+                            mingFaces());
     substituteIfMissing(installed, FixedMingFamily,
                         QStringList{QStringLiteral("MingLiU"), MingFamily, QStringLiteral("PMingLiU")} +
                             mingFaces());
@@ -108,14 +108,14 @@ void substituteSimplifiedFaces(const QStringList &installed)
     const QString fixedSong = QStringLiteral("新宋体");
     const QString kai = QStringLiteral("楷体");
     substituteIfMissing(installed, song,
-                        QStringList{QStringLiteral("SimSun"), fixedSong, QStringLiteral("NSimSun")} + freeSong +
-                            mingFaces());
+                        QStringList{QStringLiteral("SimSun"), fixedSong, QStringLiteral("NSimSun")} +
+                            freeSong + mingFaces());
     substituteIfMissing(installed, fixedSong,
                         QStringList{QStringLiteral("NSimSun"), song, QStringLiteral("SimSun")} + freeSong +
                             mingFaces());
-    substituteIfMissing(installed, kai,
-                        withMing({QStringLiteral("KaiTi"), QStringLiteral("楷体_GB2312"),
-                                  QStringLiteral("AR PL UKai CN")}));
+    substituteIfMissing(
+        installed, kai,
+        withMing({QStringLiteral("KaiTi"), QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")}));
     standIns() = {{MingFamily, song}, {FixedMingFamily, fixedSong}, {DecorativeFamily, kai}};
 }
 

@@ -26,7 +26,6 @@ using namespace bomb;
 using namespace bomb::testing;
 using common::testing::shownTexts;
 using common::testing::textsInAnotherLanguage;
-using common::testing::textsThatDoNotFit;
 
 namespace {
 
@@ -138,10 +137,8 @@ void TestLanguages::windowAndBoxesSpeakTheLanguage()
     play(w);
     QCOMPARE(w.dialogs.messages.size(), boxes);
 
-    const QStringList texts = shownTexts(&w.mainWindow) + boxTexts(w.dialogs) + cellNames(w);
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(textsInAnotherLanguage(texts, language).join('\n'), QString());
-    QCOMPARE(textsThatDoNotFit(&w.mainWindow).join('\n'), QString());
+    QCOMPARE(common::testing::languageFaults(&w.mainWindow, language, boxTexts(w.dialogs) + cellNames(w)),
+             QString());
     QCOMPARE(captionsUnderTheirCounters(w).join('\n'), QString());
 }
 

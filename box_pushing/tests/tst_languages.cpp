@@ -32,10 +32,8 @@
 
 using namespace kellisto;
 using common::testing::ScriptedDialogs;
-using common::testing::shownTexts;
 using common::testing::TestEnding;
 using common::testing::textsInAnotherLanguage;
-using common::testing::textsThatDoNotFit;
 using common::testing::whenModalShows;
 
 namespace {
@@ -150,10 +148,7 @@ void TestLanguages::initTestCase()
 
 void TestLanguages::check(const QWidget &shown, const QString &language, const QStringList &more)
 {
-    const QStringList texts = shownTexts(&shown) + more;
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(textsInAnotherLanguage(texts, language).join('\n'), QString());
-    QCOMPARE(textsThatDoNotFit(&shown).join('\n'), QString());
+    QCOMPARE(common::testing::languageFaults(&shown, language, more), QString());
 }
 
 void TestLanguages::addLanguageRows(const char *what, const Play &play)

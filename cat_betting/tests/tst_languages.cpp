@@ -17,7 +17,6 @@ using namespace mirabow;
 using namespace mirabow::testing;
 using common::MessageAnswer;
 using common::testing::textsInAnotherLanguage;
-using common::testing::textsThatDoNotFit;
 
 namespace {
 
@@ -29,15 +28,6 @@ const QStringList Languages{QStringLiteral("en"), QStringLiteral("zh_CN"), QStri
 QByteArray rowName(const QString &language, const char *what)
 {
     return (language.isEmpty() ? QByteArray("original") : language.toUtf8()) + ", " + what;
-}
-
-// The window's texts that are in another language or do not fit, one a line; empty when all is well.
-QString faultsOf(const QWidget &window, const QString &language)
-{
-    const QStringList texts = common::testing::shownTexts(&window);
-    if (texts.isEmpty())
-        return QStringLiteral("no texts");
-    return (textsInAnotherLanguage(texts, language) + textsThatDoNotFit(&window)).join('\n');
 }
 
 } // namespace
@@ -75,11 +65,11 @@ void TestLanguages::windowSpeaksTheLanguage()
     t.betOnEveryCat();
     QString faults = QStringLiteral("not checked");
     if (checkAtWait == 0) {
-        faults = faultsOf(t.window, language);
+        faults = common::testing::languageFaults(&t.window, language);
     } else {
         t.clock.atWait = [&](int wait) {
             if (wait == checkAtWait)
-                faults = faultsOf(t.window, language);
+                faults = common::testing::languageFaults(&t.window, language);
         };
         t.raceWonBy(2);
     }

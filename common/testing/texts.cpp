@@ -1,7 +1,6 @@
 // Reading the texts off the widgets as a player sees them.
 #include "common/testing/texts.h"
 
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -77,8 +76,8 @@ Wrapped wrap(const QString &text, const QFont &font, int width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         const int end = line.textStart() + line.textLength();
-        if (end > 0 && end < text.size() && text[end - 1].isLetterOrNumber() && text[end].isLetterOrNumber() &&
-            !isHanOrFullWidth(text[end - 1]) && !isHanOrFullWidth(text[end]))
+        if (end > 0 && end < text.size() && text[end - 1].isLetterOrNumber() &&
+            text[end].isLetterOrNumber() && !isHanOrFullWidth(text[end - 1]) && !isHanOrFullWidth(text[end]))
             wrapped.brokenInsideAWord = true;
         ++wrapped.lines;
     }
@@ -98,7 +97,10 @@ QString labelMisfit(const QLabel *label)
         // Lines at least a pixel apart, as the wrapped label sets them when short of room.
         const qreal needed = (wrapped.lines - 1) * (std::ceil(metrics.height()) + 1) + metrics.height();
         if (needed > room.height())
-            return QStringLiteral("%1 lines need %2 px of %3").arg(wrapped.lines).arg(needed).arg(room.height());
+            return QStringLiteral("%1 lines need %2 px of %3")
+                .arg(wrapped.lines)
+                .arg(needed)
+                .arg(room.height());
         return {};
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -129,7 +131,8 @@ QString groupBoxMisfit(const QGroupBox *box)
 {
     const qreal wide = QFontMetricsF(box->font()).horizontalAdvance(withoutMnemonic(box->title()));
     // The title stands inside the frame, a few pixels in from each side.
-    const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) - 6;
+    const int room =
+        box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) - 6;
     if (wide > room)
         return QStringLiteral("%1 px wide in %2").arg(wide).arg(room);
     return {};
@@ -148,15 +151,18 @@ QStringList shownTexts(const QWidget *root)
     for (const QWidget *widget : widgets) {
         if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
             texts += named(label, label->text());
-        if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && !button->text().isEmpty())
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            button && !button->text().isEmpty())
             texts += named(button, button->text());
         if (const auto *box = qobject_cast<const QGroupBox *>(widget); box && !box->title().isEmpty())
             texts += named(box, box->title());
         if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
             for (const QAction *action : bar->actions())
-                action->menu() ? addMenuTexts(action->menu(), texts) : void(texts += named(action, action->text()));
+                action->menu() ? addMenuTexts(action->menu(), texts)
+                               : void(texts += named(action, action->text()));
         }
-        for (const QString &text : {widget->accessibleName(), widget->accessibleDescription(), widget->toolTip()}) {
+        for (const QString &text :
+             {widget->accessibleName(), widget->accessibleDescription(), widget->toolTip()}) {
             if (!text.isEmpty())
                 texts += named(widget, text);
         }
@@ -227,8 +233,8 @@ QStringList overlaps(const QWidget *root)
     for (qsizetype one = 0; one < texts.size(); ++one) {
         for (qsizetype other = one + 1; other < texts.size(); ++other) {
             if (texts[one].second.intersects(texts[other].second))
-                found += QStringLiteral("%1 overlaps %2").arg(texts[one].first->objectName(),
-                                                               texts[other].first->objectName());
+                found += QStringLiteral("%1 overlaps %2")
+                             .arg(texts[one].first->objectName(), texts[other].first->objectName());
         }
     }
     return found;
@@ -244,14 +250,16 @@ QStringList textsThatDoNotFit(const QWidget *root)
             continue;
         QString misfit;
         QString text;
-        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty() &&
-                                                                      label->textFormat() != Qt::RichText) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget);
+            label && !label->text().isEmpty() && label->textFormat() != Qt::RichText) {
             misfit = labelMisfit(label);
             text = label->text();
-        } else if (const auto *button = qobject_cast<const QPushButton *>(widget); button && !button->text().isEmpty()) {
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget);
+                   button && !button->text().isEmpty()) {
             misfit = buttonMisfit(button);
             text = button->text();
-        } else if (const auto *box = qobject_cast<const QGroupBox *>(widget); box && !box->title().isEmpty()) {
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(widget);
+                   box && !box->title().isEmpty()) {
             misfit = groupBoxMisfit(box);
             text = box->title();
         }
@@ -259,6 +267,14 @@ QStringList textsThatDoNotFit(const QWidget *root)
             misfits += named(widget, QStringLiteral("\"%1\" %2").arg(text, misfit));
     }
     return misfits;
+}
+
+QString languageFaults(const QWidget *window, const QString &language, const QStringList &moreTexts)
+{
+    const QStringList texts = shownTexts(window) + moreTexts;
+    if (texts.isEmpty())
+        return QStringLiteral("no texts");
+    return (textsInAnotherLanguage(texts, language) + textsThatDoNotFit(window)).join(QLatin1Char('\n'));
 }
 
 } // namespace common::testing

@@ -24,4 +24,9 @@ QStringList textsInAnotherLanguage(const QStringList &texts, const QString &lang
 // its text and the room it lacks; and any two labels or buttons with text whose places overlap.
 QStringList textsThatDoNotFit(const QWidget *root);
 
+// Everything wrong with `window` in `language`, one fault a line, empty when all is well: its texts and
+// `moreTexts` (those it shows elsewhere, as in a box or to a screen reader) in another language, and
+// its texts that do not fit; "no texts" for a window that shows none.
+QString languageFaults(const QWidget *window, const QString &language, const QStringList &moreTexts = {});
+
 } // namespace common::testing

@@ -44,18 +44,42 @@ void TestFonts::windowsNamesReachInstalledFaces_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
-    QTest::newRow("PMingLiU") << "" << "新細明體" << "AR PL UMing TW";
-    QTest::newRow("MingLiU") << "" << "細明體" << "AR PL UMing TW";
-    QTest::newRow("romantic") << "" << "金梅浪漫體" << "AR PL UKai TW";
-    QTest::newRow("LCD") << "" << "VoyLCD" << "DSEG14 Classic";
-    QTest::newRow("MS Sans Serif") << "" << "MS Sans Serif" << "DejaVu Sans";
-    QTest::newRow("PMingLiU in Simplified Chinese") << "zh_CN" << "新細明體" << "AR PL UMing CN";
-    QTest::newRow("MingLiU in Simplified Chinese") << "zh_CN" << "細明體" << "AR PL UMing CN";
-    QTest::newRow("romantic in Simplified Chinese") << "zh_CN" << "金梅浪漫體" << "AR PL UKai CN";
-    QTest::newRow("PMingLiU in English") << "en" << "新細明體" << "Liberation Sans";
-    QTest::newRow("romantic in English") << "en" << "金梅浪漫體" << "Liberation Serif";
-    QTest::newRow("LCD in English") << "en" << "VoyLCD" << "DSEG14 Classic";
-    QTest::newRow("back to the original") << "" << "新細明體" << "AR PL UMing TW";
+    QTest::newRow("PMingLiU") << ""
+                              << "新細明體"
+                              << "AR PL UMing TW";
+    QTest::newRow("MingLiU") << ""
+                             << "細明體"
+                             << "AR PL UMing TW";
+    QTest::newRow("romantic") << ""
+                              << "金梅浪漫體"
+                              << "AR PL UKai TW";
+    QTest::newRow("LCD") << ""
+                         << "VoyLCD"
+                         << "DSEG14 Classic";
+    QTest::newRow("MS Sans Serif") << ""
+                                   << "MS Sans Serif"
+                                   << "DejaVu Sans";
+    QTest::newRow("PMingLiU in Simplified Chinese") << "zh_CN"
+                                                    << "新細明體"
+                                                    << "AR PL UMing CN";
+    QTest::newRow("MingLiU in Simplified Chinese") << "zh_CN"
+                                                   << "細明體"
+                                                   << "AR PL UMing CN";
+    QTest::newRow("romantic in Simplified Chinese") << "zh_CN"
+                                                    << "金梅浪漫體"
+                                                    << "AR PL UKai CN";
+    QTest::newRow("PMingLiU in English") << "en"
+                                         << "新細明體"
+                                         << "Liberation Sans";
+    QTest::newRow("romantic in English") << "en"
+                                         << "金梅浪漫體"
+                                         << "Liberation Serif";
+    QTest::newRow("LCD in English") << "en"
+                                    << "VoyLCD"
+                                    << "DSEG14 Classic";
+    QTest::newRow("back to the original") << ""
+                                          << "新細明體"
+                                          << "AR PL UMing TW";
 }
 
 void TestFonts::windowsNamesReachInstalledFaces()

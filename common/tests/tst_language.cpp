@@ -42,10 +42,12 @@ void TestLanguage::chosenFromTheSystemsLanguages_data()
     QTest::newRow("French, then Traditional Chinese") << QStringList{"fr-FR", "zh-TW"} << ours << "";
     QTest::newRow("none of ours") << QStringList{"fr-FR", "de-DE"} << ours << "en";
     QTest::newRow("nothing at all") << QStringList{} << ours << "en";
-    QTest::newRow("a language added later") << QStringList{"fr-FR"} << QStringList{"en", "fr", "zh_CN"} << "fr";
-    QTest::newRow("a language by its region") << QStringList{"pt-BR"} << QStringList{"en", "pt_BR"} << "pt_BR";
-    QTest::newRow("Simplified Chinese not translated") << QStringList{"zh-CN", "en-US"} << QStringList{"en"}
-                                                       << "en";
+    QTest::newRow("a language added later")
+        << QStringList{"fr-FR"} << QStringList{"en", "fr", "zh_CN"} << "fr";
+    QTest::newRow("a language by its region")
+        << QStringList{"pt-BR"} << QStringList{"en", "pt_BR"} << "pt_BR";
+    QTest::newRow("Simplified Chinese not translated")
+        << QStringList{"zh-CN", "en-US"} << QStringList{"en"} << "en";
 }
 
 void TestLanguage::chosenFromTheSystemsLanguages()

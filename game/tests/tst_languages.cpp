@@ -15,9 +15,7 @@
 #include <memory>
 
 using namespace noughts;
-using common::testing::shownTexts;
-using common::testing::textsInAnotherLanguage;
-using common::testing::textsThatDoNotFit;
+using common::testing::languageFaults;
 using common::testing::TestEnding;
 
 namespace {
@@ -27,7 +25,8 @@ using Play = std::function<void(MainWindow &)>;
 void click(MainWindow &window, const QList<int> &cells)
 {
     for (const int cell : cells)
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(cell)), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Chess(%1)").arg(cell)),
+                          Qt::LeftButton);
 }
 
 } // namespace
@@ -41,18 +40,7 @@ private slots:
     void dialogsSpeakTheLanguage_data();
     void dialogsSpeakTheLanguage();
     void originalTextsStayAsTheyAre();
-
-private:
-    void check(const QWidget &shown, const QString &language);
 };
-
-void TestLanguages::check(const QWidget &shown, const QString &language)
-{
-    const QStringList texts = shownTexts(&shown);
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(textsInAnotherLanguage(texts, language).join('\n'), QString());
-    QCOMPARE(textsThatDoNotFit(&shown).join('\n'), QString());
-}
 
 void TestLanguages::mainWindowSpeaksTheLanguage_data()
 {
@@ -61,10 +49,15 @@ void TestLanguages::mainWindowSpeaksTheLanguage_data()
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN"), QString()}) {
         const QByteArray name = language.isEmpty() ? "original" : language.toUtf8();
         QTest::newRow(name + ", a new game") << language << Play([](MainWindow &) {});
-        QTest::newRow(name + ", O wins") << language << Play([](MainWindow &w) { click(w, {0, 3, 1, 4, 2}); });
-        QTest::newRow(name + ", X wins") << language << Play([](MainWindow &w) { click(w, {0, 3, 1, 4, 8, 5}); });
-        QTest::newRow(name + ", drawn") << language
-                                        << Play([](MainWindow &w) { click(w, {0, 1, 2, 4, 3, 5, 7, 6, 8}); });
+        QTest::newRow(name + ", O wins") << language << Play([](MainWindow &w) {
+            click(w, {0, 3, 1, 4, 2});
+        });
+        QTest::newRow(name + ", X wins") << language << Play([](MainWindow &w) {
+            click(w, {0, 3, 1, 4, 8, 5});
+        });
+        QTest::newRow(name + ", drawn") << language << Play([](MainWindow &w) {
+            click(w, {0, 1, 2, 4, 3, 5, 7, 6, 8});
+        });
     }
 }
 
@@ -78,7 +71,7 @@ void TestLanguages::mainWindowSpeaksTheLanguage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     play(window);
-    check(window, language);
+    QCOMPARE(languageFaults(&window, language), QString());
 }
 
 void TestLanguages::dialogsSpeakTheLanguage_data()
@@ -104,7 +97,7 @@ void TestLanguages::dialogsSpeakTheLanguage()
         dialog = std::make_unique<AboutDialog>(nullptr);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    check(*dialog, language);
+    QCOMPARE(languageFaults(dialog.get(), language), QString());
 }
 
 // The C locale and every Traditional Chinese one show the texts the game was written with.

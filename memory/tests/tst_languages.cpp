@@ -22,7 +22,6 @@ using namespace memory;
 using namespace memory::testing;
 using common::testing::shownTexts;
 using common::testing::textsInAnotherLanguage;
-using common::testing::textsThatDoNotFit;
 
 namespace {
 
@@ -79,10 +78,7 @@ private:
 
 void TestLanguages::check(const QWidget &shown, const QString &language)
 {
-    const QStringList texts = shownTexts(&shown);
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(textsInAnotherLanguage(texts, language).join('\n'), QString());
-    QCOMPARE(textsThatDoNotFit(&shown).join('\n'), QString());
+    QCOMPARE(common::testing::languageFaults(&shown, language), QString());
 }
 
 void TestLanguages::mainWindowSpeaksTheLanguage_data()
