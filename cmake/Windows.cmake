@@ -69,8 +69,8 @@ install(FILES "${GAMES_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll"
         DESTINATION "${CMAKE_INSTALL_BINDIR}/styles")
 
 # games_keep_wine_timer_thread(<target>)
-# A Windows program or test of ours keeps Wine's multimedia-timer thread for its whole run (see
-# common/winetimerthread.cpp).
+# A Windows program or test of ours keeps Wine's multimedia-timer thread for its whole run, rather
+# than paying for a new thread at every short timer (see common/winetimerthread.cpp).
 function(games_keep_wine_timer_thread target)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/common/winetimerthread.cpp")
     target_link_libraries(${target} PRIVATE winmm)

@@ -1,10 +1,8 @@
 // Under Wine, every Windows program of ours keeps the thread that runs its multimedia timers for as
 // long as it runs. Qt on Windows sets such a timer for every precise timer, the timed wait's among
-// them. Wine ends that thread whenever its last timer is killed and starts a new one for the next:
-// on a busy machine a timer set while the old thread ends can be lost, and a wait then sleeps until
-// some other event comes (a race stands still until the mouse moves); each restart also costs over a
-// millisecond of processor time. One idle periodic timer at the longest interval there is keeps the
-// thread. On Windows itself nothing is done.
+// them, and Wine ends that thread whenever its last timer is killed and starts a new one for the
+// next: over a millisecond of processor time for each short wait of a race. One idle periodic timer
+// at the longest interval there is keeps the thread. On Windows itself nothing is done.
 #include <windows.h>
 
 #include <mmsystem.h> // after windows.h, whose types it uses

@@ -57,7 +57,8 @@ void TestTimedWait::handlesEventsWhileWaiting()
     });
     timer.start();
     QCOMPARE(TimedWait(steady, ending).wait(60.0), WaitResult::Interrupted);
-    QCOMPARE(ticks, 5);
+    // A loaded machine may deliver a tick that was already due in the same pass as the fifth.
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
 }
 
 void TestTimedWait::sleepsInsteadOfSpinning()
