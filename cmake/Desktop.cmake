@@ -190,7 +190,8 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     target_sources(${GAME_TARGET} PRIVATE "${id_source}")
     install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     if(WIN32)
-        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" DESCRIPTION "${GAME_COMMENT}"
+        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" NAME_ZH "${GAME_NAME_ZH}"
+                             DESCRIPTION "${GAME_COMMENT}" DESCRIPTION_ZH "${GAME_COMMENT_ZH}"
                              ICON "${windows_icon}")
     endif()
 
