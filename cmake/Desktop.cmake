@@ -201,4 +201,7 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     endif()
     set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST
                  "${GAME_TARGET}\t${GAME_ID}\t${GAME_NAME}\t${start_dir}")
+    # What the Windows installer says of the game, in both languages.
+    set_property(GLOBAL APPEND PROPERTY GAMES_PACKAGE_TEXTS
+                 "${GAME_TARGET}\t${GAME_NAME_ZH}\t${GAME_COMMENT}\t${GAME_COMMENT_ZH}")
 endfunction()
