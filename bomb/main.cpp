@@ -1,5 +1,6 @@
 // The mine-clearing game.
 #include "bomb/beeper.h"
+#include "bomb/fontengine.h"
 #include "bomb/mainwindow.h"
 
 #include "common/dialogs.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    bomb::preferFreeTypeFonts();
     QApplication app(argc, argv);
     common::installSystemLanguage(QStringLiteral("bomb"));
     common::AppEnding ending;

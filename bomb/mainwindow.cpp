@@ -14,6 +14,7 @@
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowicon.h"
 
@@ -248,6 +249,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
     buildControls();
     buildMenu();
     resize(common::twipsSize(4680, 3210) + QSize(0, menuBar()->sizeHint().height()));
+    common::keepOnScreen(this);
     // The window opens with PLAY in the focus, as it always has, and Tab leads on to the field.
     playButton->setFocus();
 

@@ -190,7 +190,8 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     target_sources(${GAME_TARGET} PRIVATE "${id_source}")
     install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     if(WIN32)
-        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" DESCRIPTION "${GAME_COMMENT}"
+        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" NAME_ZH "${GAME_NAME_ZH}"
+                             DESCRIPTION "${GAME_COMMENT}" DESCRIPTION_ZH "${GAME_COMMENT_ZH}"
                              ICON "${windows_icon}")
     endif()
 
@@ -200,4 +201,7 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     endif()
     set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST
                  "${GAME_TARGET}\t${GAME_ID}\t${GAME_NAME}\t${start_dir}")
+    # What the Windows installer says of the game, in both languages.
+    set_property(GLOBAL APPEND PROPERTY GAMES_PACKAGE_TEXTS
+                 "${GAME_TARGET}\t${GAME_NAME_ZH}\t${GAME_COMMENT}\t${GAME_COMMENT_ZH}")
 endfunction()

@@ -1,6 +1,7 @@
 // The dialog pieces.
 #include "common/dialogparts.h"
 
+#include "common/screenfit.h"
 #include "common/windowicon.h"
 
 namespace common {
@@ -22,6 +23,7 @@ void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, Q
     dialog->setWindowIcon(windowIcon());
     dialog->setModal(true);
     dialog->setFixedSize(size);
+    keepOnScreen(dialog);
 }
 
 } // namespace common

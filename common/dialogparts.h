@@ -27,7 +27,8 @@ Label *placedLabel(QWidget *parent, const QString &name, const QString &text, co
 // The dialog's default button, which accepts the dialog.
 QPushButton *acceptButton(QDialog *dialog, const QString &name, const QString &caption, const QRect &place);
 
-// A modal dialog of a fixed size with its object name, caption and the game's window icon.
+// A modal dialog of a fixed size with its object name, caption and the game's window icon, kept on
+// the screen when it is shown.
 void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, QSize size);
 
 } // namespace common

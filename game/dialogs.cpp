@@ -8,6 +8,7 @@
 #include "common/wrappedlabel.h"
 
 #include <QFrame>
+#include <QLabel>
 
 using common::placedLabel;
 using common::twipsRect;
@@ -63,8 +64,13 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     frame->setFont(sansSerif);
     placedLabel(frame, QStringLiteral("Label1"), QStringLiteral("Larnimo"), twipsRect(240, 240, 2772, 372),
                 dialogFont);
-    placedLabel(frame, QStringLiteral("Label2"), tr("Noughts and crosses for two at one mouse"),
-                twipsRect(240, 600, 2892, 372), windowsFont(QStringLiteral("Arial"), 7.5));
+    // The line fills its label at the face's own widths; where the font engine hints the letters wider
+    // (GDI on Windows), it takes the label's second line rather than losing its last letters. The
+    // label reaches a pixel into Label3 below it, so its text keeps out of that pixel.
+    QLabel *creditLabel = placedLabel(frame, QStringLiteral("Label2"), tr("Noughts and crosses for two at one mouse"),
+                                      twipsRect(240, 600, 2892, 372), windowsFont(QStringLiteral("Arial"), 7.5));
+    creditLabel->setWordWrap(true);
+    creditLabel->setContentsMargins(0, 0, 0, 1);
     placedLabel(frame, QStringLiteral("Label3"), tr("小遊戲工作室 製作"), twipsRect(240, 960, 2772, 252),
                 windowsFont(QStringLiteral("新細明體"), 7.5, false, common::ChineseBig5Charset));
     addOkButton(this, tr("OK"), twipsRect(2640, 2160, 852, 372), sansSerif);

@@ -7,6 +7,7 @@
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/modaldialog.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowicon.h"
 
@@ -76,6 +77,7 @@ MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(pa
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Larnimo"));
     setWindowIcon(common::windowIcon());
+    common::keepOnScreen(this);
 
     auto *client = new QWidget(this);
     client->setFixedSize(common::twipsSize(3015, 2055));
@@ -86,6 +88,9 @@ MainWindow::MainWindow(common::Ending &ending, QWidget *parent) : QMainWindow(pa
     buildMenu();
     newGameButton->setEnabled(false); // a game in progress cannot be restarted
     focusFirstEmptyCell();
+    // Its own size before it is shown: Qt places a new window by the size it has then, and would take
+    // a top-level window's default 640 by 480, which is centred at 100% but too tall to centre at 150%.
+    adjustSize();
 }
 
 void MainWindow::buildBoard(QWidget *client)

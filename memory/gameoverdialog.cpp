@@ -8,6 +8,7 @@
 #include "common/dialogparts.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowicon.h"
 
@@ -65,6 +66,7 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     paintWindowColours(this);
     setFont(windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
+    common::keepOnScreen(this);
 
     messageFrame = new QGroupBox(tr(" 遊戲過關 "), this);
     messageFrame->setObjectName(QStringLiteral("Frame1"));

@@ -12,6 +12,7 @@
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
 #include "common/windowicon.h"
 
@@ -107,6 +108,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     buildBoard(client);
     buildMenu();
     resize(common::twipsSize(6285, 5490) + QSize(0, menuBar()->sizeHint().height()));
+    common::keepOnScreen(this);
 }
 
 // Dialogs that are still open when the window goes away go with it.
