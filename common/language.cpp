@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace common {
@@ -23,10 +22,13 @@ struct LanguageTag {
     QString region;   // "TW", "CN", or empty
 };
 
-LanguageTag parse(const QString &tag)
+LanguageTag parse(QString tag)
 {
     LanguageTag parsed;
-    const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts);
+    // "zh_TW" and "zh-Hant-TW" alike; a split by a regular expression would load the regular
+    // expression library at every start for this alone.
+    const QStringList parts =
+        tag.replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return parsed;
     parsed.language = parts.first().toLower();
@@ -90,10 +92,14 @@ QString chooseLanguage(const QStringList &uiLanguages, const QStringList &transl
 
 QStringList translatedLanguages(const QString &game)
 {
+    // Matched by hand: a name filter would load the regular expression library at every start.
     const QString prefix = game + QLatin1Char('_');
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}))
-        languages += file.mid(prefix.size()).chopped(3);
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages += file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return languages;
 }
 

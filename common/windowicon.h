@@ -6,8 +6,8 @@
 
 namespace common {
 
-// Every picture under ":/window-icon", each named by its size ("16.png"); game_window_icon() in the
-// build puts them there.
+// Every picture under ":/window-icon", each named by its size ("16.argb32") and holding the pixels
+// common::tools::windowIconPixels() writes; game_window_icon() in the build puts them there.
 QIcon windowIcon();
 
 } // namespace common
