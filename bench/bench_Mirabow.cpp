@@ -6,6 +6,7 @@
 
 #include "cat_betting/catrace.h"
 #include "cat_betting/mainwindow.h"
+#include "cat_betting/messages.h"
 #include "cat_betting/tests/quickclock.h"
 
 #include "common/clock.h"
@@ -18,12 +19,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
 
 using namespace mirabow;
-using common::MessageAnswer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
@@ -32,12 +33,12 @@ using mirabow::testing::QuickClock;
 namespace {
 
 // The table kept in plain members, so that the rules are timed without any widget: every wait is over
-// at once and every message box answers OK.
+// at once and every question is answered OK.
 class PlainTable final : public TableView {
 public:
-    void showBankroll(const QString &text) override { bankroll = text; }
-    void showBet(int cat, const QString &text) override { bets[cat] = text; }
-    void showOdds(int cat, const QString &text) override { odds[cat] = text; }
+    void showBankroll(qint64 value) override { bankroll = value; }
+    void showBet(int cat, qint64 bet) override { bets[cat] = bet; }
+    void showOdds(int cat, int value) override { odds[cat] = value; }
     void moveCat(int cat, int left) override { lefts[cat] = left; }
     void showPose(int cat, Pose pose) override { poses[cat] = pose; }
     void setBettingEnabled(bool) override {}
@@ -47,21 +48,27 @@ public:
             atPause();
         return true;
     }
-    std::optional<MessageAnswer> message(const QString &, const QString &, common::MessageIcon,
-                                         common::MessageButtons) override
+    bool announceWinner(int) override
     {
         ++messages;
-        return MessageAnswer::Ok;
+        return true;
     }
+    std::optional<bool> askToGoOn() override
+    {
+        ++messages;
+        return true;
+    }
+    std::optional<bool> askToQuit() override { return true; }
+    bool showVerdict(Verdict) override { return true; }
     void endProgram() override {}
 
     std::function<void()> atPause;
     int messages = 0;
-    std::array<QString, CatCount> odds;
+    std::array<int, CatCount> odds{};
 
 private:
-    QString bankroll;
-    std::array<QString, CatCount> bets;
+    qint64 bankroll = 0;
+    std::array<qint64, CatCount> bets{};
     std::array<int, CatCount> lefts{};
     std::array<Pose, CatCount> poses{};
 };
@@ -87,13 +94,6 @@ struct StepMarks {
     }
 };
 
-bool oddsValid(const QString &caption)
-{
-    bool isNumber = false;
-    const int odds = caption.toInt(&isNumber);
-    return isNumber && odds >= 1 && odds <= 5;
-}
-
 struct PlayedWindow {
     ScriptedDialogs dialogs;
     ScriptedRandom random{{}, 5};
@@ -113,7 +113,10 @@ struct PlayedWindow {
     }
     int winnerMessages() const
     {
-        return int(dialogs.messageTexts().filter(QStringLiteral("冠軍貓是")).size());
+        const QString title = winnerAnnouncement(0).title; // the same for every winner
+        return int(
+            std::count_if(dialogs.messages.begin(), dialogs.messages.end(),
+                          [&](const common::testing::ShownMessage &shown) { return shown.title == title; }));
     }
 };
 
@@ -135,7 +138,8 @@ private slots:
             race.load();
         }
         for (int cat = 0; cat < CatCount; ++cat)
-            QVERIFY2(oddsValid(table.odds[cat]), qPrintable(table.odds[cat]));
+            QVERIFY2(table.odds[cat] >= 1 && table.odds[cat] <= 5,
+                     qPrintable(QString::number(table.odds[cat])));
     }
 
     void raceStepOnTheRules()

@@ -1,7 +1,8 @@
 // Benchmarks of the mine-clearing game through its real window: laying a fresh field at each level
 // (the level command: the surface cleared, then newField), and the flood that opens a whole expert
 // field from one press, drawing into the window's backing image included (the field's widget only
-// collects the area to repaint; painting it on screen follows in the event loop and is not timed).
+// collects the area to repaint; painting it on screen follows in the event loop and is not timed);
+// and the same flood on the rules alone, against a view that shows nothing.
 #include "bench/benchsupport.h"
 
 #include "bomb/mainwindow.h"
@@ -25,6 +26,25 @@ using common::testing::TestEnding;
 Q_DECLARE_METATYPE(bomb::Level)
 
 namespace {
+
+class SilentView final : public FieldView {
+public:
+    void fieldCleared() override {}
+    void fieldLaid() override {}
+    void pressAccepted(QPoint) override {}
+    void cellOpened(QPoint, int) override {}
+    void flagSet(QPoint) override {}
+    void flagTaken(QPoint) override {}
+    void showOpenCount(int) override {}
+    void showSeconds(int) override {}
+    void startClock() override {}
+    void stopClock() override {}
+    void beep() override {}
+    void fatalMineMarked(QPoint) override {}
+    void fatalMineCleared() override {}
+    bool announceLoss() override { return true; }
+    bool announceWin() override { return true; }
+};
 
 struct Window {
     ScriptedDialogs dialogs;
@@ -104,8 +124,26 @@ private slots:
             },
             [&] { QTest::mousePress(client, Qt::LeftButton, {}, cellCentre(0, 0)); });
         QCOMPARE(window.mainWindow.game().state().openCount, 28 * 16 - 100);
-        QCOMPARE(window.mainWindow.game().state().gameOver, 0);
+        QVERIFY(!window.mainWindow.game().state().gameOver);
         QVERIFY(window.dialogs.messageTexts().isEmpty());
+    }
+
+    void floodOfExpertFieldOnTheRules()
+    {
+        SilentView view;
+        ScriptedRandom random;
+        Minefield field(view, random);
+        field.load();
+        const QList<QPoint> mines = minesInTheCorner();
+        bench::timeStep(
+            2000,
+            [&] {
+                random.append(drawsFor(mines, 28, 16));
+                field.chooseLevel(Level::Expert);
+            },
+            [&] { field.pressCell(Button::Left, QPoint(0, 0)); });
+        QCOMPARE(field.state().openCount, 28 * 16 - 100);
+        QVERIFY(!field.state().gameOver);
     }
 };
 

@@ -19,6 +19,13 @@ namespace {
 // "O" and "X" in turn; the ninth mark fills the board without a line.
 constexpr int DrawnGame[NoughtsAndCrosses::CellCount] = {0, 1, 2, 4, 3, 5, 7, 6, 8};
 
+// The rules with nothing to draw what they report.
+class UnseenBoard final : public BoardView {
+    void markPlaced(int, Mark) override {}
+    void gameOver(Outcome) override {}
+    void boardCleared() override {}
+};
+
 } // namespace
 
 class BenchGame : public QObject {
@@ -29,8 +36,9 @@ private slots:
 
     void drawnGameOnTheRules()
     {
-        NoughtsAndCrosses rules;
-        MoveResult last = MoveResult::Ignored;
+        UnseenBoard board;
+        NoughtsAndCrosses rules(board);
+        MoveResult last = MoveResult::Placed;
         QBENCHMARK
         {
             rules.newGame();
@@ -58,7 +66,7 @@ private slots:
             for (QPushButton *cell : cells)
                 QTest::mouseClick(cell, Qt::LeftButton);
         }
-        QCOMPARE(window.game().state().winner, 0);
+        QCOMPARE(window.game().state().outcome, Outcome::Drawn);
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("Label1"))->text().isEmpty());
     }
 };

@@ -6,7 +6,7 @@
 
 #include "memory/memorygame.h"
 #include "memory/tests/deals.h"
-#include "memory/tests/recordingboard.h"
+#include "memory/tests/recordingview.h"
 #include "memory/tests/window.h"
 
 #include "common/clock.h"
@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QTest>
+
+#include <array>
 
 using namespace memory;
 using namespace memory::testing;
@@ -42,17 +44,18 @@ private slots:
 
     void dealOnTheRules()
     {
-        RecordingBoard board;
+        RecordingView view;
         ScriptedRandom random({}, 2);
-        MemoryGame game(board, random);
-        game.start();
+        MemoryGame game(view, random);
+        view.game = &game;
         QBENCHMARK
         {
             game.deal();
         }
         QVERIFY(dealtInPairs(game.state()));
-        QCOMPARE(game.state().playing, 1);
-        QCOMPARE(board.caption, QStringLiteral("遊戲進行中"));
+        QVERIFY(game.state().playing);
+        QCOMPARE(view.deals, random.reseedCount());
+        QCOMPARE(view.faceUp, (std::array<bool, CardCount>{}));
     }
 
     void dealInTheWindow()

@@ -67,7 +67,6 @@ struct CpuShare {
 template <typename Work> CpuShare cpuShareOf(const char *what, Work work)
 {
     CpuShare share;
-    const common::testing::WineTimerThreadKept wineTimerThread;
     const double cpuBefore = common::testing::processorSeconds();
     QElapsedTimer wall;
     wall.start();

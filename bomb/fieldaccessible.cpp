@@ -20,18 +20,20 @@ QString cellDescription(const State &state, int col, int row)
 {
     QString shown;
     switch (state.cellState(col, row)) {
-    case Flagged:
-        shown = QStringLiteral("插旗");
+    case CellState::Flagged:
+        shown = FieldArea::tr("插旗");
         break;
-    case Opened:
+    case CellState::Opened:
         shown = state.value(col, row) == Mine
-                    ? QStringLiteral("地雷")
-                    : QStringLiteral("已開 ") + common::plainNumber(state.value(col, row));
+                    ? FieldArea::tr("地雷")
+                    : FieldArea::tr("已開 %1").arg(common::plainNumber(state.value(col, row)));
         break;
-    default:
-        shown = QStringLiteral("未開");
+    case CellState::Closed:
+        shown = FieldArea::tr("未開");
+        break;
     }
-    return QStringLiteral("第 %1 列第 %2 格 ").arg(row + 1).arg(col + 1) + shown;
+    return FieldArea::tr("第 %1 列第 %2 格 %3")
+        .arg(QString::number(row + 1), QString::number(col + 1), shown);
 }
 
 namespace {

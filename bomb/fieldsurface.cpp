@@ -3,8 +3,6 @@
 // layout between cells.
 #include "bomb/fieldsurface.h"
 
-#include "bomb/minefield.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -40,12 +38,18 @@ std::optional<QPoint> cellAt(QPointF position, int cols, int rows)
 }
 
 FieldSurface::FieldSurface(qreal devicePixelRatio)
-    : backing(static_cast<int>(std::ceil(Width * devicePixelRatio)),
-              static_cast<int>(std::ceil(Height * devicePixelRatio)), QImage::Format_RGB32)
 {
+    setDevicePixelRatio(devicePixelRatio);
+    setFont(QFont());
+}
+
+void FieldSurface::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    backing = QImage(static_cast<int>(std::ceil(Width * devicePixelRatio)),
+                     static_cast<int>(std::ceil(Height * devicePixelRatio)), QImage::Format_RGB32);
     backing.setDevicePixelRatio(devicePixelRatio);
     backing.fill(colour::Background);
-    setFont(QFont());
+    laidOut.clear(); // laid out for the old ratio
 }
 
 void FieldSurface::setFont(const QFont &font)
@@ -89,7 +93,7 @@ void FieldSurface::drawOpenedCell(int x, int y, int width, int height, const QSt
 {
     QPainter painter(&backing);
     paintBox(painter, x, y, x + width, y + height, colour::Face);
-    paintText(painter, x + 5, y + 3, text, colour);
+    paintText(painter, x + CellTextOffset.x(), y + CellTextOffset.y(), text, colour);
 }
 
 void FieldSurface::paintBox(QPainter &painter, int x1, int y1, int x2, int y2, QRgb colour)

@@ -26,9 +26,12 @@ inline constexpr int FieldLeft = 20;
 inline constexpr int FieldTop = 60;
 inline constexpr int CellSpan = 20;
 inline constexpr int CellPitch = CellSpan + 1;
+// A cell's text starts this far into its box.
+inline constexpr QPoint CellTextOffset(5, 3);
 
-// The colours of the field around the cells' face (colour::Face, which the game also writes with).
+// The colours of a closed cell and of the field around the cells.
 namespace colour {
+inline constexpr QRgb Face = qRgb(192, 192, 192);
 inline constexpr QRgb Highlight = qRgb(255, 255, 255);
 inline constexpr QRgb Shadow = qRgb(72, 72, 72);
 inline constexpr QRgb Edge = qRgb(0, 0, 0);
@@ -49,6 +52,9 @@ public:
 
     explicit FieldSurface(qreal devicePixelRatio = 1.0);
 
+    // Starts over on a blank image at another pixel ratio; whatever it showed must be drawn again.
+    void setDevicePixelRatio(qreal devicePixelRatio);
+
     // The font that cell text is drawn in (at 10 points, without smoothing so that a flag drawn
     // over in the face colour leaves no fringe).
     void setFont(const QFont &font);
@@ -61,7 +67,7 @@ public:
 
     // A closed cell: face, two-pixel highlight, inner shadow and outer edge, seven boxes in order.
     void drawRaisedCell(int x, int y, int width, int height);
-    // An opened cell: the flat face box, then its text at (x + 5, y + 3).
+    // An opened cell: the flat face box, then its text at CellTextOffset into it.
     void drawOpenedCell(int x, int y, int width, int height, const QString &text, QRgb colour);
 
     const QImage &image() const { return backing; }

@@ -42,12 +42,4 @@ QPixmap dynamitePixmap(int size)
     return pixmap;
 }
 
-QIcon dynamiteIcon()
-{
-    QIcon icon;
-    icon.addPixmap(dynamitePixmap(32));
-    icon.addPixmap(dynamitePixmap(16));
-    return icon;
-}
-
 } // namespace bomb

@@ -1,18 +1,20 @@
 // The mine-clearing game.
 #include "bomb/beeper.h"
+#include "bomb/fontengine.h"
 #include "bomb/mainwindow.h"
 
 #include "common/dialogs.h"
 #include "common/ending.h"
-#include "common/fonts.h"
+#include "common/language.h"
 #include "common/randomsource.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    bomb::preferFreeTypeFonts();
     QApplication app(argc, argv);
-    common::installFontSubstitutes();
+    common::installSystemLanguage(QStringLiteral("bomb"));
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     common::SystemRandom random;

@@ -4,8 +4,8 @@
 
 #include "bomb/beeper.h"
 #include "bomb/fieldaccessible.h"
-#include "bomb/icon.h"
 #include "bomb/minepicture.h"
+#include "bomb/minepicturelabel.h"
 
 #include "common/accessiblefactory.h"
 #include "common/clicklabel.h"
@@ -13,13 +13,18 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 using common::ClickLabel;
@@ -46,49 +52,60 @@ namespace {
 const QColor DarkGreen(0, 128, 0);
 const QColor LightYellow(255, 255, 128);
 
-int gameButton(Qt::MouseButton button)
+Button gameButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return LeftButton;
+        return Button::Left;
     case Qt::RightButton:
-        return RightButton;
+        return Button::Right;
     case Qt::MiddleButton:
-        return MiddleButton;
+        return Button::Middle;
     default:
         break;
     }
-    return NoButton;
+    return Button::None;
 }
 
 // The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
 // out on every colour a cell shows, raised or open, flagged or a mine; inside them stays the text.
 constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)};
 
+// A caption in a translation's Latin face can be wider than the original's in the Ming face: the label
+// then grows to the right, into the gap before its counter, and never below its given size.
+void widenToCaption(QLabel *label)
+{
+    const int wide = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+    label->resize(std::max(label->width(), wide), label->height());
+}
+
 } // namespace
 
-FieldArea::FieldArea(MainWindow &mainWindow, const FieldSurface &surface)
-    : QWidget(&mainWindow), mainWindow(mainWindow), surface(surface)
+FieldArea::FieldArea(MainWindow &mainWindow, FieldDrawing &drawing)
+    : QWidget(&mainWindow), mainWindow(mainWindow), drawing(drawing)
 {
     setObjectName(QStringLiteral("client"));
     common::installAccessibleFactory(fieldAccessible);
-    setAccessibleName(QStringLiteral("雷區"));
+    setAccessibleName(tr("雷區"));
     common::paintColours(this, DarkGreen, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void FieldArea::resetCursor()
 {
-    updateCursorCell();
+    updateCell(cursor);
     cursor = QPoint(0, 0);
     cursorShown = false;
 }
 
 void FieldArea::paintEvent(QPaintEvent *event)
 {
+    // Checked where it is drawn: a window moved to another screen, or a screen whose scale changed,
+    // repaints with the new ratio.
+    drawing.matchPixelRatio(field(), devicePixelRatioF());
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), surface.image());
+    painter.drawImage(QPointF(0, 0), drawing.image());
     if (!cursorShown || !hasFocus())
         return;
     const QPoint corner = cellCorner(cursor.x(), cursor.y());
@@ -104,7 +121,7 @@ void FieldArea::mousePressEvent(QMouseEvent *event)
 {
     if (cursorShown) {
         cursorShown = false;
-        updateCursorCell();
+        updateCell(cursor);
     }
     mainWindow.fieldPressed(event->button(), event->position());
 }
@@ -175,30 +192,30 @@ void FieldArea::keyPressEvent(QKeyEvent *event)
 void FieldArea::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    updateCursorCell();
+    updateCell(cursor);
     tellCursorFocused();
 }
 
 void FieldArea::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    updateCursorCell();
+    updateCell(cursor);
 }
 
 void FieldArea::moveCursor(QPoint cell)
 {
     const bool moved = cell != cursor;
-    updateCursorCell();
+    updateCell(cursor);
     cursor = cell;
     cursorShown = true;
-    updateCursorCell();
+    updateCell(cursor);
     if (moved)
         tellCursorFocused();
 }
 
-void FieldArea::updateCursorCell()
+void FieldArea::updateCell(QPoint cell)
 {
-    update(QRect(cellCorner(cursor.x(), cursor.y()), QSize(CellPitch, CellPitch)));
+    update(QRect(cellCorner(cell.x(), cell.y()), QSize(CellPitch, CellPitch)));
 }
 
 void FieldArea::tellCursorFocused()
@@ -220,21 +237,24 @@ void FieldArea::tellCellNameChanged(QPoint cell)
 MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
                        common::Ending &ending, QWidget *parent)
     : QMainWindow(parent), dialogs(dialogs), beeper(beeper), ending(ending),
-      fieldSurface(devicePixelRatioF()), minefield(*this, random)
+      fieldDrawing(devicePixelRatioF()), minefield(*this, random)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Drevanto"));
-    setWindowIcon(dynamiteIcon());
-    fieldSurface.setFont(font());
+    setWindowIcon(common::windowIcon());
+    fieldDrawing.setFont(font());
 
-    fieldArea = new FieldArea(*this, fieldSurface);
+    fieldArea = new FieldArea(*this, fieldDrawing);
     setCentralWidget(fieldArea);
     buildControls();
     buildMenu();
     resize(common::twipsSize(4680, 3210) + QSize(0, menuBar()->sizeHint().height()));
+    common::keepOnScreen(this);
     // The window opens with PLAY in the focus, as it always has, and Tab leads on to the field.
     playButton->setFocus();
 
+    // The picture's path is fixed against the directory current at start-up, as the game reads it then.
+    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
     minefield.load();
 }
 
@@ -248,33 +268,35 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildControls()
 {
-    playButton = new QPushButton(QStringLiteral(" PLAY"), fieldArea);
+    playButton = new QPushButton(tr(" PLAY"), fieldArea);
     playButton->setObjectName(QStringLiteral("Command1"));
     playButton->setGeometry(twipsRect(120, 120, 735, 375));
     playButton->setFont(windowsFont(QStringLiteral("新細明體"), 9, true, common::ChineseBig5Charset));
     connect(playButton, &QPushButton::clicked, this, [this] { minefield.playClicked(); });
 
     const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 9.75, true, common::ChineseBig5Charset);
-    openCaptionLabel = new QLabel(QStringLiteral("open"), fieldArea);
+    openCaptionLabel = new QLabel(tr("open"), fieldArea);
     openCaptionLabel->setObjectName(QStringLiteral("Label2"));
     openCaptionLabel->setGeometry(twipsRect(1080, 120, 375, 255));
     common::paintColours(openCaptionLabel, DarkGreen, Qt::black);
+    widenToCaption(openCaptionLabel);
 
     openCountLabel = new ClickLabel(fieldArea);
     openCountLabel->setObjectName(QStringLiteral("Label1"));
     openCountLabel->setGeometry(twipsRect(1560, 120, 495, 255));
-    openCountLabel->setAccessibleName(QStringLiteral("已開格數"));
+    openCountLabel->setAccessibleName(tr("已開格數"));
     connect(openCountLabel, &ClickLabel::clicked, this, [this] { minefield.openCountClicked(); });
 
-    timeCaptionLabel = new QLabel(QStringLiteral("time"), fieldArea);
+    timeCaptionLabel = new QLabel(tr("time"), fieldArea);
     timeCaptionLabel->setObjectName(QStringLiteral("Label3"));
     timeCaptionLabel->setGeometry(twipsRect(2280, 120, 375, 255));
     common::paintColours(timeCaptionLabel, DarkGreen, Qt::black);
+    widenToCaption(timeCaptionLabel);
 
     secondsLabel = new ClickLabel(fieldArea);
     secondsLabel->setObjectName(QStringLiteral("Label4"));
     secondsLabel->setGeometry(twipsRect(2640, 120, 495, 255));
-    secondsLabel->setAccessibleName(QStringLiteral("秒數"));
+    secondsLabel->setAccessibleName(tr("秒數"));
     connect(secondsLabel, &ClickLabel::clicked, this, [this] { minefield.secondsClicked(); });
 
     for (ClickLabel *counter : {openCountLabel, secondsLabel}) {
@@ -283,10 +305,10 @@ void MainWindow::buildControls()
         counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
-    minePictureLabel = new QLabel(fieldArea);
+    minePictureLabel = new MinePictureLabel(fieldArea);
     minePictureLabel->setObjectName(QStringLiteral("Picture1"));
     minePictureLabel->setGeometry(twipsRect(4200, 240, 255, 255));
-    minePictureLabel->setAccessibleName(QStringLiteral("地雷"));
+    minePictureLabel->setAccessibleName(tr("地雷"));
     minePictureLabel->hide();
 
     clockTimer = new QTimer(this);
@@ -297,25 +319,24 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenu()
 {
-    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲"));
+    gameMenu = menuBar()->addMenu(tr("遊戲"));
     gameMenu->setObjectName(QStringLiteral("mnugame"));
     beginnerAction =
-        gameMenu->addAction(QStringLiteral("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
+        gameMenu->addAction(tr("初學"), this, [this] { minefield.chooseLevel(Level::Beginner); });
     beginnerAction->setObjectName(QStringLiteral("mnuBegin"));
     practiceAction =
-        gameMenu->addAction(QStringLiteral("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
+        gameMenu->addAction(tr("中階"), this, [this] { minefield.chooseLevel(Level::Practice); });
     practiceAction->setObjectName(QStringLiteral("mnuPratice"));
-    expertAction =
-        gameMenu->addAction(QStringLiteral("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });
+    expertAction = gameMenu->addAction(tr("高階"), this, [this] { minefield.chooseLevel(Level::Expert); });
     expertAction->setObjectName(QStringLiteral("mnuExpert"));
-    exitAction = gameMenu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); });
+    exitAction = gameMenu->addAction(tr("結束"), this, [this] { ending.endProgram(); });
     exitAction->setObjectName(QStringLiteral("mnuover"));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明"));
+    helpMenu = menuBar()->addMenu(tr("說明"));
     helpMenu->setObjectName(QStringLiteral("mnutext"));
-    aboutAction = helpMenu->addAction(QStringLiteral("關於..."), this, &MainWindow::showAbout);
+    aboutAction = helpMenu->addAction(tr("關於..."), this, &MainWindow::showAbout);
     aboutAction->setObjectName(QStringLiteral("mnuabout"));
-    howToPlayAction = helpMenu->addAction(QStringLiteral("玩法"), this, &MainWindow::showHelp);
+    howToPlayAction = helpMenu->addAction(tr("玩法"), this, &MainWindow::showHelp);
     howToPlayAction->setObjectName(QStringLiteral("mnuhow"));
 }
 
@@ -352,7 +373,7 @@ void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
     const QPointer<MainWindow> self(this);
     pressedCell = cell;
     pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
-    minefield.pressCell(gameButton(button), cell.x(), cell.y());
+    minefield.pressCell(gameButton(button), cell);
     if (self && !ending.isEnding())
         tellPressedCell();
 }
@@ -370,53 +391,61 @@ void MainWindow::tellPressedCell()
 
 void MainWindow::showHelp()
 {
-    dialogs.message(this, QStringLiteral("先將視窗最大化-->按下PLAY--> 可開始玩"),
-                    QStringLiteral("How To Play"), MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("先將視窗最大化-->按下PLAY--> 可開始玩"), tr("How To Play"),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::showAbout()
 {
-    dialogs.message(this, QStringLiteral("@ Drevanto 1.0: 打開每一個沒有地雷的格子 @"),
-                    QStringLiteral("About The Game"), MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("@ Drevanto 1.0: 打開每一個沒有地雷的格子 @"), tr("About The Game"),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-void MainWindow::clearSurface()
+void MainWindow::fieldCleared()
 {
-    fieldSurface.clear(colour::Background);
+    fieldDrawing.clear();
     fieldArea->update();
     // Every new field or level is laid on a cleared surface.
     fieldArea->resetCursor();
 }
 
-void MainWindow::drawRaisedCell(int col, int row)
+void MainWindow::fieldLaid()
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawRaisedCell(corner.x(), corner.y(), CellSpan, CellSpan);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.layField(minefield.state());
+    fieldArea->update();
 }
 
-void MainWindow::drawOpenedCell(int col, int row, const QString &text, QRgb colour)
+void MainWindow::pressAccepted(QPoint cell)
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawOpenedCell(corner.x(), corner.y(), CellSpan, CellSpan, text, colour);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.readCell(minefield.state().value(cell.x(), cell.y()));
 }
 
-void MainWindow::drawFlagMark(int col, int row, QRgb colour)
+void MainWindow::cellOpened(QPoint cell, int value)
 {
-    const QPoint corner = cellCorner(col, row);
-    fieldSurface.drawText(corner.x() + 5, corner.y() + 3, QStringLiteral("B"), colour);
-    fieldArea->update(QRect(corner, QSize(CellPitch, CellPitch)));
+    fieldDrawing.openCell(cell, value);
+    fieldArea->updateCell(cell);
 }
 
-void MainWindow::showOpenCount(const QString &text)
+void MainWindow::flagSet(QPoint cell)
 {
-    openCountLabel->setText(text);
+    fieldDrawing.setFlag(cell);
+    fieldArea->updateCell(cell);
 }
 
-void MainWindow::showSeconds(const QString &text)
+void MainWindow::flagTaken(QPoint cell)
 {
-    secondsLabel->setText(text);
+    fieldDrawing.takeFlag(cell);
+    fieldArea->updateCell(cell);
+}
+
+void MainWindow::showOpenCount(int count)
+{
+    openCountLabel->setText(common::paddedNumber(count));
+}
+
+void MainWindow::showSeconds(int seconds)
+{
+    secondsLabel->setText(common::paddedNumber(seconds));
 }
 
 void MainWindow::startClock()
@@ -434,28 +463,16 @@ void MainWindow::beep()
     beeper.beep();
 }
 
-void MainWindow::loadMinePicture()
+void MainWindow::fatalMineMarked(QPoint cell)
 {
-    // The path is fixed against the directory current now, as the game reads it at load.
-    minePictureFile = QFileInfo(minePicturePath()).absoluteFilePath();
-    minePictureRead = false;
-    minePictureLabel->hide();
-}
-
-void MainWindow::showMinePicture(int col, int row)
-{
-    if (!minePictureRead) {
-        const QPixmap picture = bomb::loadMinePicture(minePictureFile, devicePixelRatioF());
-        minePictureLabel->setPixmap(picture);
-        minePictureLabel->resize(picture.deviceIndependentSize().toSize());
-        minePictureRead = true;
-    }
-    minePictureLabel->move(cellCorner(col, row));
+    if (!minePictureLabel->hasPicture())
+        minePictureLabel->setPicture(readMinePicture(minePictureFile));
+    minePictureLabel->move(cellCorner(cell.x(), cell.y()));
     minePictureLabel->raise();
     minePictureLabel->show();
 }
 
-void MainWindow::hideMinePicture()
+void MainWindow::fatalMineCleared()
 {
     minePictureLabel->hide();
 }
@@ -464,8 +481,8 @@ bool MainWindow::announceLoss()
 {
     tellPressedCell();
     const QPointer<MainWindow> self(this);
-    dialogs.message(this, QStringLiteral("你陣亡了,按下開始可重玩"), QStringLiteral("Sorry"),
-                    MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(this, tr("你陣亡了,按下開始可重玩"), tr("Sorry"), MessageIcon::Exclamation,
+                    MessageButtons::Ok);
     return self && !ending.isEnding();
 }
 
@@ -473,10 +490,10 @@ bool MainWindow::announceWin()
 {
     tellPressedCell();
     const QPointer<MainWindow> self(this);
-    const MessageAnswer answer = dialogs.message(
-        this,
-        QStringLiteral("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + QStringLiteral("如果要再玩, 請按開始"),
-        QStringLiteral("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
+    // Two texts, so that the lone carriage return that parts the box's lines stays out of the translations.
+    const MessageAnswer answer =
+        dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
+                        tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
     if (!self || ending.isEnding())
         return false;
     if (answer == MessageAnswer::No) {

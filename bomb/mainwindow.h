@@ -1,10 +1,11 @@
 // The game's one window: the PLAY button, the open and time counters, the mine picture, the clock,
 // the menus, and the client area that shows the drawing surface and passes presses to the game.
-// It draws and asks what the game tells it to (FieldView) and turns every event into one game call;
-// the keyboard reaches the field through a cell cursor, so that the game is played without a mouse.
+// It turns what the game reports (FieldView) into drawings, texts, sounds and boxes, and every event
+// into one game call; the keyboard reaches the field through a cell cursor, so that the game is played
+// without a mouse.
 #pragma once
 
-#include "bomb/fieldsurface.h"
+#include "bomb/fielddrawing.h"
 #include "bomb/minefield.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ namespace bomb {
 
 class Beeper;
 class FieldArea;
+class MinePictureLabel;
 
 class MainWindow : public QMainWindow, private FieldView {
     Q_OBJECT
@@ -38,7 +40,7 @@ public:
     ~MainWindow() override;
 
     const Minefield &game() const { return minefield; }
-    const FieldSurface &surface() const { return fieldSurface; }
+    const FieldDrawing &drawing() const { return fieldDrawing; }
     // A press on the client area, at its position in client pixels; one off the field is ignored.
     void fieldPressed(Qt::MouseButton button, QPointF position);
     // A press on a cell of the field by the keyboard, taking the same path as the mouse's.
@@ -54,18 +56,19 @@ private:
     void showHelp();
     void showAbout();
 
-    void clearSurface() override;
-    void drawRaisedCell(int col, int row) override;
-    void drawOpenedCell(int col, int row, const QString &text, QRgb colour) override;
-    void drawFlagMark(int col, int row, QRgb colour) override;
-    void showOpenCount(const QString &text) override;
-    void showSeconds(const QString &text) override;
+    void fieldCleared() override;
+    void fieldLaid() override;
+    void pressAccepted(QPoint cell) override;
+    void cellOpened(QPoint cell, int value) override;
+    void flagSet(QPoint cell) override;
+    void flagTaken(QPoint cell) override;
+    void showOpenCount(int count) override;
+    void showSeconds(int seconds) override;
     void startClock() override;
     void stopClock() override;
     void beep() override;
-    void loadMinePicture() override;
-    void showMinePicture(int col, int row) override;
-    void hideMinePicture() override;
+    void fatalMineMarked(QPoint cell) override;
+    void fatalMineCleared() override;
     bool announceLoss() override;
     bool announceWin() override;
     // Tells a screen reader the pressed cell's new name, once, before any box the press brings up.
@@ -74,13 +77,12 @@ private:
     common::Dialogs &dialogs;
     Beeper &beeper;
     common::Ending &ending;
-    FieldSurface fieldSurface;
+    FieldDrawing fieldDrawing;
     Minefield minefield;
     bool firstFieldLaid = false;
     // The mine picture is found when the game loads but read only when a mine is first shown, since
     // most games never show it.
     QString minePictureFile;
-    bool minePictureRead = false;
     // The cell being pressed and its name before the press.
     std::optional<QPoint> pressedCell;
     QString pressedCellName;
@@ -91,7 +93,7 @@ private:
     common::ClickLabel *openCountLabel = nullptr;
     QLabel *timeCaptionLabel = nullptr;
     common::ClickLabel *secondsLabel = nullptr;
-    QLabel *minePictureLabel = nullptr;
+    MinePictureLabel *minePictureLabel = nullptr;
     QTimer *clockTimer = nullptr;
     QMenu *gameMenu = nullptr;
     QAction *beginnerAction = nullptr;
@@ -113,7 +115,7 @@ class FieldArea : public QWidget {
     Q_OBJECT
 
 public:
-    FieldArea(MainWindow &mainWindow, const FieldSurface &surface);
+    FieldArea(MainWindow &mainWindow, FieldDrawing &drawing);
 
     const State &field() const { return mainWindow.game().state(); }
     QPoint cursorCell() const { return cursor; }
@@ -124,6 +126,8 @@ public:
     bool isCursorFocused() const { return hasFocus(); }
     // Tells a screen reader that a cell now reads differently.
     void tellCellNameChanged(QPoint cell);
+    // Repaints the cell's box.
+    void updateCell(QPoint cell);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -134,11 +138,10 @@ protected:
 
 private:
     void moveCursor(QPoint cell);
-    void updateCursorCell();
     void tellCursorFocused();
 
     MainWindow &mainWindow;
-    const FieldSurface &surface;
+    FieldDrawing &drawing;
     QPoint cursor;
     bool cursorShown = false;
 };

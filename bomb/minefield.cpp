@@ -3,12 +3,9 @@
 // the cells of the field (at most 449 frames on the 28 by 16 level).
 #include "bomb/minefield.h"
 
-#include "common/numbertext.h"
 #include "common/randomsource.h"
 
 #include <limits>
-
-using common::paddedNumber;
 
 namespace bomb {
 
@@ -29,93 +26,65 @@ int drawnIndex(double value, int cols, int rows)
 
 } // namespace
 
-QRgb Minefield::valueColour(int value)
-{
-    switch (value) {
-    case 0:
-        return qRgb(0, 0, 0);
-    case 1:
-        return qRgb(0, 0, 255);
-    case 2:
-        return qRgb(0, 128, 0);
-    case 3:
-        return qRgb(128, 0, 0);
-    case 4:
-        return qRgb(128, 0, 128);
-    case 5:
-        return qRgb(0, 128, 128);
-    case 6:
-        return qRgb(0, 0, 128);
-    case 7:
-        return qRgb(112, 56, 0); // dark brown
-    case 8:
-        return qRgb(64, 64, 64); // charcoal, darker than the cells' shadow
-    default:
-        break;
-    }
-    return qRgb(0, 0, 0);
-}
-
 void Minefield::load()
 {
     random.reseedFromClock();
     gameState.colCount = 8;
     gameState.rowCount = 8;
-    gameState.gameOver = 0;
+    gameState.gameOver = false;
     gameState.mineCount = 10;
-    view.loadMinePicture();
     gameState.openCount = 0;
     gameState.seconds = 0;
     view.stopClock();
-    view.showSeconds(paddedNumber(gameState.seconds));
-    view.clearSurface();
+    view.showSeconds(gameState.seconds);
+    view.fieldCleared();
 }
 
 void Minefield::playClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    gameState.gameOver = 0;
+    gameState.gameOver = false;
     view.startClock();
-    view.hideMinePicture();
-    view.clearSurface();
+    view.fatalMineCleared();
+    view.fieldCleared();
     newField();
-    view.showOpenCount(paddedNumber(0));
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showOpenCount(0);
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::openCountClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    view.clearSurface();
+    view.fieldCleared();
     newField();
-    view.showOpenCount(paddedNumber(0));
+    view.showOpenCount(0);
 }
 
 void Minefield::secondsClicked()
 {
     gameState.openCount = 0;
     gameState.seconds = 0;
-    view.clearSurface();
+    view.fieldCleared();
     newField();
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::chooseLevel(Level level)
 {
     struct Size {
-        qint16 cols, rows, mines;
+        int cols, rows, mines;
     };
     const Size size = level == Level::Expert     ? Size{28, 16, 99}
                       : level == Level::Practice ? Size{16, 16, 50}
                                                  : Size{8, 8, 10};
-    view.hideMinePicture();
-    gameState.gameOver = 0;
+    view.fatalMineCleared();
+    gameState.gameOver = false;
     gameState.colCount = size.cols;
     gameState.rowCount = size.rows;
     gameState.openCount = 0;
-    view.clearSurface();
+    view.fieldCleared();
     gameState.mineCount = size.mines;
     newField();
 }
@@ -124,27 +93,27 @@ void Minefield::clockTicked()
 {
     if (gameState.seconds < std::numeric_limits<qint16>::max()) // stands at the top after nine hours
         ++gameState.seconds;
-    view.showSeconds(paddedNumber(gameState.seconds));
+    view.showSeconds(gameState.seconds);
 }
 
 void Minefield::newField()
 {
     ++fieldNumber;
-    layRaisedCells();
+    closeCells();
+    view.fieldLaid();
     random.reseedFromClock();
     chooseMines();
     layMines();
     countNeighbours();
-    view.showOpenCount(paddedNumber(0));
+    view.showOpenCount(0);
 }
 
-void Minefield::layRaisedCells()
+void Minefield::closeCells()
 {
     for (int row = 0; row < gameState.rowCount; ++row) {
         for (int col = 0; col < gameState.colCount; ++col) {
-            view.drawRaisedCell(col, row);
             valueAt(col, row) = 0;
-            stateAt(col, row) = Closed;
+            stateAt(col, row) = CellState::Closed;
         }
     }
 }
@@ -154,8 +123,7 @@ void Minefield::chooseMines()
     for (int k = 1; k <= gameState.mineCount; ++k) {
         bool repeated = true;
         while (repeated) {
-            gameState.minePositions[k] =
-                static_cast<qint16>(drawnIndex(random.next(), gameState.colCount, gameState.rowCount));
+            gameState.minePositions[k] = drawnIndex(random.next(), gameState.colCount, gameState.rowCount);
             repeated = false;
             for (int earlier = 1; earlier < k && !repeated; ++earlier)
                 repeated = gameState.minePositions[earlier] == gameState.minePositions[k];
@@ -176,7 +144,7 @@ void Minefield::countNeighbours()
     for (int col = 0; col < gameState.colCount; ++col) {
         for (int row = 0; row < gameState.rowCount; ++row) {
             if (valueAt(col, row) != Mine)
-                valueAt(col, row) = static_cast<qint16>(minesAround(col, row));
+                valueAt(col, row) = static_cast<qint8>(minesAround(col, row));
         }
     }
 }
@@ -198,58 +166,56 @@ bool Minefield::isInField(int col, int row) const
     return col >= 0 && col < gameState.colCount && row >= 0 && row < gameState.rowCount;
 }
 
-void Minefield::pressCell(int button, int col, int row)
+void Minefield::pressCell(Button button, QPoint cell)
 {
-    if (gameState.gameOver == 1 || !isInField(col, row))
+    const int col = cell.x();
+    const int row = cell.y();
+    if (gameState.gameOver || !isInField(col, row))
         return;
-    gameState.clickedCol = static_cast<qint16>(col);
-    gameState.clickedRow = static_cast<qint16>(row);
-    readCellValue(gameState.value(col, row));
-    if (button == RightButton) {
-        if (stateAt(col, row) == Closed) {
-            textColour = colour::Flag;
-            view.drawFlagMark(col, row, textColour);
-            stateAt(col, row) = Flagged;
-        } else if (stateAt(col, row) == Flagged) {
-            textColour = colour::Face;
-            view.drawFlagMark(col, row, textColour);
-            stateAt(col, row) = Closed;
+    gameState.clickedCell = cell;
+    view.pressAccepted(cell);
+    stopClockOnMine(gameState.value(col, row));
+    if (button == Button::Right) {
+        if (stateAt(col, row) == CellState::Closed) {
+            view.flagSet(cell);
+            stateAt(col, row) = CellState::Flagged;
+        } else if (stateAt(col, row) == CellState::Flagged) {
+            view.flagTaken(cell);
+            stateAt(col, row) = CellState::Closed;
         }
-    } else if (button == LeftButton) {
+    } else if (button == Button::Left) {
         if (!revealCell(col, row))
             return;
     }
-    if (gameState.gameOver == 1)
+    if (gameState.gameOver)
         view.beep();
 }
 
-void Minefield::readCellValue(qint16 value)
+void Minefield::stopClockOnMine(int value)
 {
     if (value == Mine)
         view.stopClock();
-    else if (value >= 0 && value <= 8)
-        textColour = valueColour(value);
 }
 
 bool Minefield::revealCell(int col, int row)
 {
-    if (gameState.gameOver == 1 || !isInField(col, row))
+    if (gameState.gameOver || !isInField(col, row))
         return true;
-    if (stateAt(col, row) == Flagged || stateAt(col, row) == Opened)
+    if (stateAt(col, row) != CellState::Closed)
         return true;
-    const qint16 value = gameState.value(col, row);
-    readCellValue(value);
-    view.drawOpenedCell(col, row, paddedNumber(value), textColour);
-    stateAt(col, row) = Opened;
+    const int value = gameState.value(col, row);
+    stopClockOnMine(value);
+    view.cellOpened(QPoint(col, row), value);
+    stateAt(col, row) = CellState::Opened;
     ++gameState.openCount;
-    view.showOpenCount(paddedNumber(gameState.openCount));
+    view.showOpenCount(gameState.openCount);
 
     // A box lets other commands run; one that lays a new field ends this press, the flood with it.
     const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
-        view.showMinePicture(col, row);
-        gameState.gameOver = 1;
+        view.fatalMineMarked(QPoint(col, row));
+        gameState.gameOver = true;
         return view.announceLoss() && fieldNumber == field;
     }
     if (gameState.openCount == gameState.colCount * gameState.rowCount - gameState.mineCount) {

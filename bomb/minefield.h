@@ -1,12 +1,11 @@
 // The mine-clearing game itself: the field of cells with their values and states, the level, the
 // counters, laying a fresh field, presses on the field with flags and the flood that opens an empty
 // region, loss and win, and the commands of the window (start-up, PLAY, the label clicks, the levels,
-// the clock's tick). No widgets, timers or dialogs here: everything the player sees or hears goes out
-// through FieldView, which the window implements and tests record.
+// the clock's tick). No widgets, colours, texts, timers or dialogs here: what happens goes out through
+// FieldView in the game's own terms, and the window turns it into pictures, words and sounds.
 #pragma once
 
-#include <QRgb>
-#include <QString>
+#include <QPoint>
 #include <QtGlobal>
 
 #include <array>
@@ -19,61 +18,59 @@ namespace bomb {
 
 inline constexpr int GridStride = 100;        // columns and rows the grids can hold
 inline constexpr int MinePositionSlots = 151; // slots 0 to 150; slot k holds the k-th mine
-inline constexpr qint16 Mine = -1;
+inline constexpr int Mine = -1;               // a cell's value: a mine, else the count of mines around it
 
-enum CellCode : qint16 { Closed = 0, Flagged = 1, Opened = 2 };
+enum class CellState : quint8 { Closed, Flagged, Opened };
 
-// Buttons as the mouse reports them.
-enum MouseButton : qint16 { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+// The button of a press: the left one opens, the right one sets or takes away a flag, any other only
+// reads the cell.
+enum class Button { None, Left, Right, Middle };
 
 enum class Level { Beginner, Practice, Expert };
 
-// The inks of a flag: red to set it, and the cells' face grey, which wipes it out again.
-namespace colour {
-inline constexpr QRgb Face = qRgb(192, 192, 192);
-inline constexpr QRgb Flag = qRgb(255, 0, 0);
-} // namespace colour
-
 // Everything the game knows: the field's size, the grids of values and cell states, the chosen mines,
-// the cell last pressed and the counters. Scalars are 16-bit, the width the clock counts
-// in: it stands still at 32767 seconds.
+// the cell last pressed and the counters.
 struct State {
-    qint16 colCount = 8;
-    qint16 rowCount = 8;
-    std::array<qint16, GridStride * GridStride> cellValues{}; // element row * 100 + column
-    std::array<qint16, GridStride * GridStride> cellStates{};
-    std::array<qint16, MinePositionSlots> minePositions{};
+    int colCount = 8;
+    int rowCount = 8;
+    std::array<qint8, GridStride * GridStride> cellValues{}; // element row * 100 + column
+    std::array<CellState, GridStride * GridStride> cellStates{};
+    std::array<int, MinePositionSlots> minePositions{};
+    // The clock counts in 16 bits: it stands still at 32767 seconds, after nine hours.
     qint16 seconds = 0;
-    qint16 mineCount = 10;
-    qint16 clickedCol = 0;
-    qint16 clickedRow = 0;
-    qint16 openCount = 0;
-    qint16 gameOver = 0;
+    int mineCount = 10;
+    QPoint clickedCell;
+    int openCount = 0;
+    bool gameOver = false;
 
-    qint16 value(int col, int row) const { return cellValues[row * GridStride + col]; }
-    qint16 cellState(int col, int row) const { return cellStates[row * GridStride + col]; }
+    int value(int col, int row) const { return cellValues[row * GridStride + col]; }
+    CellState cellState(int col, int row) const { return cellStates[row * GridStride + col]; }
 };
 
-// What the game shows and asks. Cells are given by column and row, from 0 at the field's top-left;
-// where a cell lies on the screen is the window's business.
+// What happens on the field, in the game's terms, for the window to draw, show and ask. Cells are given
+// by column and row, from 0 at the field's top-left; how a cell looks and where it lies on the screen is
+// the window's business.
 class FieldView {
 public:
     virtual ~FieldView() = default;
 
-    virtual void clearSurface() = 0;
-    virtual void drawRaisedCell(int col, int row) = 0;
-    // The cell flat, with the text in the colour and without a background.
-    virtual void drawOpenedCell(int col, int row, const QString &text, QRgb colour) = 0;
-    // The letter "B" on the cell: red to flag, face grey over it to take the flag away.
-    virtual void drawFlagMark(int col, int row, QRgb colour) = 0;
-    virtual void showOpenCount(const QString &text) = 0;
-    virtual void showSeconds(const QString &text) = 0;
+    // The field is wiped before a new one is laid; once laid, every cell of it is closed.
+    virtual void fieldCleared() = 0;
+    virtual void fieldLaid() = 0;
+    // A press was accepted on the cell, before it does anything there.
+    virtual void pressAccepted(QPoint cell) = 0;
+    // The cell opened on its value: the count of mines around it, or Mine.
+    virtual void cellOpened(QPoint cell, int value) = 0;
+    virtual void flagSet(QPoint cell) = 0;
+    virtual void flagTaken(QPoint cell) = 0;
+    virtual void showOpenCount(int count) = 0;
+    virtual void showSeconds(int seconds) = 0;
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
     virtual void beep() = 0;
-    virtual void loadMinePicture() = 0;
-    virtual void showMinePicture(int col, int row) = 0; // over the cell
-    virtual void hideMinePicture() = 0;
+    // The mine that ended the game stays marked on its cell until a new game takes the mark away.
+    virtual void fatalMineMarked(QPoint cell) = 0;
+    virtual void fatalMineCleared() = 0;
     // Each returns whether the game goes on: false once the program is ending, and for the win also
     // when the player declines another game. The game then unwinds without touching anything.
     virtual bool announceLoss() = 0;
@@ -93,28 +90,24 @@ public:
     void secondsClicked();
     void chooseLevel(Level level);
     void clockTicked();
-    // A press with the mouse button on a cell; a cell off the field is ignored.
-    void pressCell(int button, int col, int row);
+    // A press on a cell; a cell off the field is ignored.
+    void pressCell(Button button, QPoint cell);
 
     void newField();
 
     const State &state() const { return gameState; }
 
-    // The text colour of a count; 7 and 8 have colours of their own that differ from every other count
-    // and read on the grey face.
-    static QRgb valueColour(int value);
-
 private:
-    qint16 &valueAt(int col, int row) { return gameState.cellValues[row * GridStride + col]; }
-    qint16 &stateAt(int col, int row) { return gameState.cellStates[row * GridStride + col]; }
-    void layRaisedCells();
+    qint8 &valueAt(int col, int row) { return gameState.cellValues[row * GridStride + col]; }
+    CellState &stateAt(int col, int row) { return gameState.cellStates[row * GridStride + col]; }
+    void closeCells();
     void chooseMines();
     void layMines();
     void countNeighbours();
     int minesAround(int col, int row) const;
-    // Every press reads the cell's value first: a count takes its text colour, and a mine stops the
-    // clock, whatever the button.
-    void readCellValue(qint16 value);
+    // Every accepted press and every opened cell reads the cell's value, and a mine stops the clock,
+    // whatever the button: also a flag set on a mine stops it.
+    void stopClockOnMine(int value);
     // False when the press must not go on: the program is ending, or a new field was laid meanwhile.
     bool revealCell(int col, int row);
     bool flood(int col, int row);
@@ -123,8 +116,6 @@ private:
     FieldView &view;
     common::RandomSource &random;
     State gameState;
-    // The colour of the last text drawn; a mine has none of its own and is written in this one.
-    QRgb textColour = valueColour(0);
     quint64 fieldNumber = 0; // fields laid so far, so that a press can tell its field was replaced
 };
 

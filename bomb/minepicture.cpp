@@ -56,16 +56,21 @@ QImage paintMine(qreal devicePixelRatio)
     return image;
 }
 
-QPixmap loadMinePicture(const QString &path, qreal devicePixelRatio)
+QImage readMinePicture(const QString &path)
 {
     QImage image;
     if (QFileInfo(path).isFile())
         image.load(path);
-    if (image.isNull())
+    return image;
+}
+
+QPixmap minePicture(const QImage &file, qreal devicePixelRatio)
+{
+    if (file.isNull())
         return QPixmap::fromImage(paintMine(devicePixelRatio));
     // A bitmap keeps its square pixels on a scaled desktop rather than being smoothed into a blur.
-    const QSize logical = image.size();
-    QImage scaled = image.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QSize logical = file.size();
+    QImage scaled = file.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(scaled);
 }

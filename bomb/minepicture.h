@@ -17,8 +17,11 @@ QString minePicturePath();
 // drawn at `devicePixelRatio` device pixels per pixel.
 QImage paintMine(qreal devicePixelRatio = 1.0);
 
-// The picture file when it can be read (its pixels enlarged whole on a scaled desktop), else our own
-// mine drawn at the screen's pixel ratio. It is the file's size in window pixels, or 21 by 21 for ours.
-QPixmap loadMinePicture(const QString &path, qreal devicePixelRatio);
+// The picture file's pixels, or a null image when the file is missing or unreadable.
+QImage readMinePicture(const QString &path);
+
+// The picture at a pixel ratio: the file's pixels enlarged whole on a scaled desktop, or for a null
+// image our own mine drawn at that ratio. It is the file's size in window pixels, or 21 by 21 for ours.
+QPixmap minePicture(const QImage &file, qreal devicePixelRatio);
 
 } // namespace bomb

@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -162,6 +163,34 @@ void paintCart(QPainter &painter, Picture picture)
 
 } // namespace
 
+Picture pictureOf(Tile tile)
+{
+    switch (tile) {
+    case Tile::CartUp:
+        return CartUp;
+    case Tile::CartDown:
+        return CartDown;
+    case Tile::CartLeft:
+        return CartLeft;
+    case Tile::CartRight:
+        return CartRight;
+    case Tile::Floor:
+        return FloorTile;
+    case Tile::Goal:
+        return GoalTile;
+    case Tile::Box:
+        return BoxTile;
+    case Tile::BoxOnGoal:
+        return BoxOnGoalTile;
+    case Tile::Wall:
+        return WallTile;
+    case Tile::Hidden:
+    case Tile::Blank:
+        break;
+    }
+    return NoPicture;
+}
+
 void paintTile(QPainter &painter, Picture picture, const QRectF &area)
 {
     painter.save();
@@ -268,12 +297,20 @@ void paintWordPad(QPainter &painter, const QString &words, bool pressed, const Q
     painter.setPen(QPen(QColor(30, 90, 150), 1.2));
     const QRectF shown = pressed ? pad.translated(1, 1) : pad;
     painter.drawRoundedRect(shown, 10, 10);
-    QFont font = common::windowsFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
-    font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (words.size() + 1.2))));
-    painter.setFont(font);
+    painter.setFont(wordPadFont(words, area));
     painter.setPen(QColor(10, 40, 100));
     painter.drawText(shown, Qt::AlignCenter, words);
     painter.restore();
+}
+
+QFont wordPadFont(const QString &words, const QRectF &area)
+{
+    QFont font = common::windowsFont(QStringLiteral("新細明體"), 11, true, common::ChineseBig5Charset);
+    constexpr int MeasuredSize = 100;
+    font.setPixelSize(MeasuredSize);
+    const qreal ems = QFontMetricsF(font).horizontalAdvance(words) / MeasuredSize;
+    font.setPixelSize(qRound(qMin(area.height() * 0.28, area.width() / (ems + 1.2))));
+    return font;
 }
 
 QPixmap gameIconPixmap(int size)
@@ -285,14 +322,6 @@ QPixmap gameIconPixmap(int size)
     paintTile(painter, BoxOnGoalTile, QRectF(0, size * 0.15, half + 1, size * 0.7));
     paintTile(painter, CartLeft, QRectF(half - 1, size * 0.15, half + 1, size * 0.7));
     return pixmap;
-}
-
-QIcon gameIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 } // namespace kellisto

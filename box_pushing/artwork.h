@@ -4,6 +4,7 @@
 
 #include "box_pushing/puzzle.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
@@ -12,6 +13,23 @@
 class QPainter;
 
 namespace kellisto {
+
+// The nine tile pictures, in the order of the window's hidden images "Image3(0)" to "Image3(8)".
+enum Picture : qint8 {
+    NoPicture = -1,
+    CartUp = 0,
+    CartDown = 1,
+    CartLeft = 2,
+    CartRight = 3,
+    FloorTile = 4,
+    GoalTile = 5,
+    BoxTile = 6,
+    BoxOnGoalTile = 7,
+    WallTile = 8,
+};
+
+// The picture a cell is drawn with; none for a hidden or blank one.
+Picture pictureOf(Tile tile);
 
 // Paints one tile picture (cart, floor, goal, crate, crate on goal, bricks) filling `area`.
 void paintTile(QPainter &painter, Picture picture, const QRectF &area);
@@ -25,11 +43,12 @@ void paintArrow(QPainter &painter, Direction direction, bool pressed, const QRec
 // A word button's picture: the words on a rounded light-blue pad.
 void paintWordPad(QPainter &painter, const QString &words, bool pressed, const QRectF &area);
 
-// A crate on its goal beside the cart, at 16, 32 and 48 pixels as the build drew them with
-// gameIconPixmap for the desktop's icons; a start only reads them.
-QIcon gameIcon();
+// The face the words of a pad of `area` are drawn in: as large as the pad's height allows, and smaller
+// where that leaves less than 0.6 em beside the words on either side.
+QFont wordPadFont(const QString &words, const QRectF &area);
 
-// The icon's picture at any size in pixels, for the window icon and the desktop's icon files alike.
+// The game's icon, a crate on its goal beside the cart, drawn by the build for the desktop's icon
+// files and the window icon.
 QPixmap gameIconPixmap(int size);
 
 } // namespace kellisto

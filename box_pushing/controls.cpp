@@ -4,6 +4,7 @@
 #include "box_pushing/artwork.h"
 
 #include "common/accessiblefactory.h"
+#include "common/focuscues.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -86,7 +87,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintPicture(painter, isDown(), QRectF(rect()));
-    if (hasFocus()) {
+    if (common::showsFocusCue(this)) {
         painter.setPen(QPen(QColor(20, 20, 20), 1, Qt::DotLine)); // the focus mark, as on any button
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));

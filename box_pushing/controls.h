@@ -2,7 +2,7 @@
 // graphical button with a picture and a pressed picture, and the drawn shapes and line.
 #pragma once
 
-#include "box_pushing/puzzle.h"
+#include "box_pushing/artwork.h"
 
 #include <QAbstractButton>
 #include <QColor>

@@ -2,10 +2,10 @@
 // and close buttons close them; the menu command that opened one frees it.
 #include "box_pushing/dialogs.h"
 
-#include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/layout.h"
 
+#include "common/dialogparts.h"
 #include "common/fonts.h"
 #include "common/screenfit.h"
 #include "common/wrappedlabel.h"
@@ -23,53 +23,41 @@ namespace {
 
 const QColor Grey(192, 192, 192);
 
-// The dialog's client area at its place on the screen (moved onto a screen too small for it), grey, with dark
-// text on a light palette.
+// The dialog's client area at its place on the screen (moved onto a screen too small for it), grey, with
+// dark text on a light palette.
 void setUpDialog(QDialog *dialog, const QString &name, const QString &caption, const QRect &client,
                  Qt::WindowFlags flags)
 {
     dialog->setWindowFlags(flags);
-    dialog->setObjectName(name);
-    dialog->setWindowTitle(caption);
-    dialog->setWindowIcon(gameIcon());
-    dialog->setModal(true);
+    common::setUpDialog(dialog, name, caption, client.size());
     dialog->setPalette(QPalette(Grey));
     dialog->setAutoFillBackground(true);
-    dialog->setFixedSize(client.size());
     common::placeOnScreen(dialog, client);
 }
 
+// A label over the dialog's grey, which shows through it, in the given face and text colour.
 template <typename Label = QLabel>
 Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &where,
                  const QFont &font, const QColor &color = Qt::black)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(where);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *label = common::placedLabel<Label>(parent, QLatin1String(name), text, where, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
-    label->setAutoFillBackground(false); // transparent: the grey of the dialog shows through
+    label->setAutoFillBackground(false);
     return label;
 }
 
 QPushButton *makeOk(QDialog *dialog, const QString &caption, const QRect &where)
 {
-    auto *ok = new QPushButton(caption, dialog);
-    ok->setObjectName(QStringLiteral("OKBut"));
-    ok->setGeometry(where);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    return ok;
+    return common::acceptButton(dialog, QStringLiteral("OKBut"), caption, where);
 }
 
 } // namespace
 
 RulesDialog::RulesDialog(QWidget *parent) : QDialog(parent)
 {
-    setUpDialog(this, QStringLiteral("Rule"), QStringLiteral("規則與操作說明"), place(1500, 1728, 5412, 4800),
+    setUpDialog(this, QStringLiteral("Rule"), tr("規則與操作說明"), place(1500, 1728, 5412, 4800),
                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     auto *frame = new QFrame(this);
@@ -80,41 +68,39 @@ RulesDialog::RulesDialog(QWidget *parent) : QDialog(parent)
     const QFont system = windowsFont(QStringLiteral("System"), 12, true, ChineseBig5Charset);
     const QColor blue(0, 0, 192);
     makeLabel<common::WrappedLabel>(frame, "Label2",
-                                    QStringLiteral("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
-                                                   "則推車無法再前進;不可同時推動兩個箱子."),
+                                    tr("利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,"
+                                       "則推車無法再前進;不可同時推動兩個箱子."),
                                     place(216, 276, 3828, 1416),
                                     windowsFont(QStringLiteral("細明體"), 12, false, ChineseBig5Charset));
-    for (QLabel *label :
-         {makeLabel(frame, "Label1", QStringLiteral("按鍵："), place(300, 2160, 4068, 288), system, blue),
-          makeLabel(frame, "Label3", QStringLiteral("利用數字盤的8,2,4,6 可上下左右移動,"),
-                    place(300, 2520, 4188, 288), system, blue),
-          makeLabel(frame, "Label4", QStringLiteral("BS鍵則可後退, 可後退多步"), place(300, 2880, 4188, 288),
-                    system, blue)})
+    for (QLabel *label : {makeLabel(frame, "Label1", tr("按鍵："), place(300, 2160, 4068, 288), system, blue),
+                          makeLabel(frame, "Label3", tr("利用數字盤的8,2,4,6 可上下左右移動,"),
+                                    place(300, 2520, 4188, 288), system, blue),
+                          makeLabel(frame, "Label4", tr("BS鍵則可後退, 可後退多步"),
+                                    place(300, 2880, 4188, 288), system, blue)})
         label->setWordWrap(true);
 
-    makeOk(this, QStringLiteral("Ok"), place(3960, 4320, 1035, 360))->setFont(system);
+    makeOk(this, tr("Ok"), place(3960, 4320, 1035, 360))->setFont(system);
 }
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    setUpDialog(this, QStringLiteral("AboutBox"), QStringLiteral("About Kellisto"),
-                place(2112, 3276, 4848, 2376),
+    setUpDialog(this, QStringLiteral("AboutBox"), tr("About Kellisto"), place(2112, 3276, 4848, 2376),
                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     makeLabel(this, "Kellisto", QStringLiteral("Kellisto"), place(756, 276, 1536, 336),
               windowsFont(QStringLiteral("細明體"), 18, true, ChineseBig5Charset), QColor(255, 0, 0));
-    makeLabel(this, "Version", QStringLiteral("Version 3.00"), place(756, 720, 1476, 240),
+    makeLabel(this, "Version", tr("Version 3.00"), place(756, 720, 1476, 240),
               windowsFont(QStringLiteral("MS Sans Serif"), 9.6, true));
     auto *line = new Line(this, place(732, 1080, 0, 0).topLeft(), place(4317, 1095, 0, 0).topLeft(), 2,
                           QColor(64, 64, 64));
     line->setObjectName(QStringLiteral("lin_HorizontalLine1"));
-    line->setAccessibleName(QStringLiteral("分隔線"));
-    makeLabel(this, "AuthorLabel", QStringLiteral("推箱小組 製作"), place(720, 1200, 2760, 348),
+    line->setAccessibleName(tr("分隔線"));
+    makeLabel(this, "AuthorLabel", tr("推箱小組 製作"), place(720, 1200, 2760, 348),
               windowsFont(QStringLiteral("MS Sans Serif"), 12, true));
-    makeLabel(this, "Label1", QStringLiteral("九個關卡與所有圖案皆為原創"), place(720, 1680, 3000, 228),
+    makeLabel(this, "Label1", tr("九個關卡與所有圖案皆為原創"), place(720, 1680, 3000, 228),
               windowsFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    makeOk(this, QStringLiteral("OK"), place(3240, 1920, 1035, 360));
+    makeOk(this, tr("OK"), place(3240, 1920, 1035, 360));
 }
 
 } // namespace kellisto

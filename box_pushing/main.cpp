@@ -3,14 +3,14 @@
 
 #include "common/dialogs.h"
 #include "common/ending.h"
-#include "common/fonts.h"
+#include "common/language.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    common::installFontSubstitutes();
+    common::installSystemLanguage(QStringLiteral("kellisto"));
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     kellisto::MainWindow window(ending, dialogs, kellisto::LevelFile::standard());

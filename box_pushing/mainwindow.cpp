@@ -4,7 +4,6 @@
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/dialogs.h"
-#include "box_pushing/keycodes.h"
 #include "box_pushing/layout.h"
 
 #include "common/colours.h"
@@ -14,6 +13,7 @@
 #include "common/modaldialog.h"
 #include "common/numbertext.h"
 #include "common/screenfit.h"
+#include "common/windowicon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,32 +46,32 @@ QString pictureName(Picture picture)
 {
     switch (picture) {
     case CartUp:
-        return QStringLiteral("推車向上");
+        return MainWindow::tr("推車向上");
     case CartDown:
-        return QStringLiteral("推車向下");
+        return MainWindow::tr("推車向下");
     case CartLeft:
-        return QStringLiteral("推車向左");
+        return MainWindow::tr("推車向左");
     case CartRight:
-        return QStringLiteral("推車向右");
+        return MainWindow::tr("推車向右");
     case FloorTile:
-        return QStringLiteral("地板");
+        return MainWindow::tr("地板");
     case GoalTile:
-        return QStringLiteral("定點");
+        return MainWindow::tr("定點");
     case BoxTile:
-        return QStringLiteral("箱子");
+        return MainWindow::tr("箱子");
     case BoxOnGoalTile:
-        return QStringLiteral("定點上的箱子");
+        return MainWindow::tr("定點上的箱子");
     case WallTile:
-        return QStringLiteral("牆壁");
+        return MainWindow::tr("牆壁");
     case NoPicture:
         break;
     }
-    return QStringLiteral("空");
+    return MainWindow::tr("空");
 }
 
 QString cellName(int index, Picture picture)
 {
-    return QStringLiteral("第 %1 列第 %2 格 %3")
+    return MainWindow::tr("第 %1 列第 %2 格 %3")
         .arg(index / Columns + 1)
         .arg(index % Columns + 1)
         .arg(pictureName(picture));
@@ -93,10 +93,10 @@ void showCounter(QLabel *label, const QString &text)
 } // namespace
 
 MainWindow::MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile, QWidget *parent)
-    : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile))
+    : QMainWindow(parent), ending(ending), dialogs(dialogs), levelFile(std::move(levelFile)), rules(this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(gameIcon());
+    setWindowIcon(common::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -122,7 +122,7 @@ void MainWindow::buildBoard(QWidget *client)
 {
     boardFrame = new Shape(client, Shape::Rectangle, QColor(0, 255, 0), 2);
     boardFrame->setObjectName(QStringLiteral("Shape1"));
-    boardFrame->setAccessibleName(QStringLiteral("棋盤框"));
+    boardFrame->setAccessibleName(tr("棋盤框"));
     boardFrame->setGeometry(place(240, 276, 5220, 3336));
 
     for (int i = 0; i < int(tilePictures.size()); ++i) {
@@ -146,7 +146,7 @@ void MainWindow::buildPad(QWidget *client)
 {
     arrowPad = new Shape(client, Shape::FilledCircle, QColor(255, 255, 128));
     arrowPad->setObjectName(QStringLiteral("Shape2"));
-    arrowPad->setAccessibleName(QStringLiteral("方向鍵踏墊"));
+    arrowPad->setAccessibleName(tr("方向鍵踏墊"));
     arrowPad->setGeometry(place(5640, 240, 1092, 1100));
 
     const auto arrow = [this, client](const char *name, const QString &caption, Direction direction,
@@ -162,10 +162,10 @@ void MainWindow::buildPad(QWidget *client)
         connect(button, &QAbstractButton::clicked, this, [this, direction] { moveCart(direction); });
         return button;
     };
-    upButton = arrow("UpBut", QStringLiteral("上"), Up, place(6000, 240, 372, 372));
-    leftButton = arrow("LeftBut", QStringLiteral("左"), Left, place(5640, 600, 372, 372));
-    rightButton = arrow("RightBut", QStringLiteral("右"), Right, place(6360, 600, 372, 372));
-    downButton = arrow("DownBut", QStringLiteral("下"), Down, place(6000, 960, 372, 372));
+    upButton = arrow("UpBut", tr("上"), Up, place(6000, 240, 372, 372));
+    leftButton = arrow("LeftBut", tr("左"), Left, place(5640, 600, 372, 372));
+    rightButton = arrow("RightBut", tr("右"), Right, place(6360, 600, 372, 372));
+    downButton = arrow("DownBut", tr("下"), Down, place(6000, 960, 372, 372));
 
     const auto words = [client](const char *name, const QString &text, QRect where) {
         auto *button = new PictureButton(client, [text](QPainter &painter, bool down, const QRectF &area) {
@@ -176,8 +176,9 @@ void MainWindow::buildPad(QWidget *client)
         button->setGeometry(where);
         return button;
     };
-    undoButton = words("backward", QStringLiteral("倒退一步"), place(5760, 2280, 852, 612));
-    restartButton = words("restore", QStringLiteral("本關重來"), place(5760, 3000, 852, 612));
+    undoButton = words("backward", tr("倒退一步"), place(5760, 2280, 852, 612));
+    restartButton = words("restore", tr("本關重來", "the button's picture, with room for a short word"),
+                          place(5760, 3000, 852, 612));
     connect(undoButton, &QAbstractButton::clicked, this, &MainWindow::undoLastMove);
     connect(restartButton, &QAbstractButton::clicked, this, &MainWindow::restartLevel);
 
@@ -204,8 +205,8 @@ void MainWindow::buildCounters(QWidget *client)
     };
     stepLabel = counter("StepLabel", QStringLiteral("000"), QColor(255, 0, 0), place(5760, 1680, 372, 252));
     goalLabel = counter("GoalLabel", QStringLiteral("0/0"), QColor(192, 192, 0), place(6120, 1680, 492, 252));
-    stepLabel->setAccessibleDescription(QStringLiteral("步數"));
-    goalLabel->setAccessibleDescription(QStringLiteral("已推到定點的箱子 / 定點"));
+    stepLabel->setAccessibleDescription(tr("步數"));
+    goalLabel->setAccessibleDescription(tr("已推到定點的箱子 / 定點"));
 }
 
 void MainWindow::buildMenus()
@@ -217,26 +218,24 @@ void MainWindow::buildMenus()
         action->setShortcut(keys);
         return action;
     };
-    levelMenu = menuBar()->addMenu(QStringLiteral("迷宮[&F]"));
+    levelMenu = menuBar()->addMenu(tr("迷宮[&F]"));
     levelMenu->setObjectName(QStringLiteral("FileMnu"));
-    item(levelMenu, "PreMnu", QStringLiteral("上一關"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    item(levelMenu, "PreMnu", tr("上一關"), QKeySequence(Qt::CTRL | Qt::Key_P),
          &MainWindow::loadPreviousLevel);
-    item(levelMenu, "NextMnu", QStringLiteral("下一關"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &MainWindow::loadNextLevel);
-    item(levelMenu, "mnuRestore", QStringLiteral("本關重來"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+    item(levelMenu, "NextMnu", tr("下一關"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::loadNextLevel);
+    item(levelMenu, "mnuRestore", tr("本關重來"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
          &MainWindow::restartLevel);
-    item(levelMenu, "GotoMnu", QStringLiteral("到..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-         &MainWindow::askForLevel);
+    item(levelMenu, "GotoMnu", tr("到..."), QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::askForLevel);
     levelMenu->addSeparator()->setObjectName(QStringLiteral("mnuBrk"));
-    levelMenu->addAction(QStringLiteral("結束"), this, [this] { ending.endProgram(); })
+    levelMenu->addAction(tr("結束"), this, [this] { ending.endProgram(); })
         ->setObjectName(QStringLiteral("EndMnu"));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明[&H]"));
+    helpMenu = menuBar()->addMenu(tr("說明[&H]"));
     helpMenu->setObjectName(QStringLiteral("HelpMnu"));
-    helpMenu->addAction(QStringLiteral("規則.."), this, [this] { common::showModal<RulesDialog>(this); })
+    helpMenu->addAction(tr("規則.."), this, [this] { common::showModal<RulesDialog>(this); })
         ->setObjectName(QStringLiteral("RuleMnu"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("Brk2Mnu"));
-    helpMenu->addAction(QStringLiteral("About.."), this, [this] { common::showModal<AboutDialog>(this); })
+    helpMenu->addAction(tr("About.."), this, [this] { common::showModal<AboutDialog>(this); })
         ->setObjectName(QStringLiteral("AboutMnu"));
 }
 
@@ -247,26 +246,24 @@ bool MainWindow::stopped() const
 
 void MainWindow::showLevelInTitle(qint16 level)
 {
-    setWindowTitle(QStringLiteral("Kellisto(第") + common::paddedNumber(level) + QStringLiteral("關)"));
+    setWindowTitle(tr("Kellisto(第%1關)").arg(common::paddedNumber(level)));
 }
 
-void MainWindow::showGoalCount()
+void MainWindow::tileChanged(QPoint cell, Tile tile)
 {
-    const State &state = rules.state();
-    showCounter(goalLabel, common::paddedNumber(state.coveredCount) + QLatin1Char('/') +
-                               common::paddedNumber(state.goalCount));
+    TileImage *image = cellImages[cell.y() * Columns + cell.x()];
+    image->setPicture(pictureOf(tile));
+    image->setVisible(tile != Tile::Hidden);
 }
 
-void MainWindow::showStepCount()
+void MainWindow::goalsCounted(qint16 covered, qint16 goals)
 {
-    showCounter(stepLabel, common::paddedNumber(rules.state().stepCount));
+    showCounter(goalLabel, common::paddedNumber(covered) + QLatin1Char('/') + common::paddedNumber(goals));
 }
 
-void MainWindow::drawCell(int index)
+void MainWindow::stepsCounted(qint16 steps)
 {
-    const CellImage &image = rules.state().cellPictures[index];
-    cellImages[index]->setPicture(image.picture);
-    cellImages[index]->setVisible(image.shown);
+    showCounter(stepLabel, common::paddedNumber(steps));
 }
 
 void MainWindow::loadLevel(qint16 level)
@@ -276,18 +273,13 @@ void MainWindow::loadLevel(qint16 level)
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
     ListLines noLines{QStringList()};
-    if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded) {
-        for (int index = 0; index < CellCount; ++index)
-            drawCell(index);
-        showGoalCount();
-        showStepCount();
+    if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded)
         return;
-    }
     const QPointer<MainWindow> self(this);
     if (lines)
-        dialogs.message(this, QStringLiteral("找不到關卡"), QStringLiteral("Kellisto"));
+        dialogs.message(this, tr("找不到關卡"), QStringLiteral("Kellisto"));
     else
-        dialogs.message(this, QStringLiteral("無法開啟關卡檔 map.dat"), QStringLiteral("Kellisto"),
+        dialogs.message(this, tr("無法開啟關卡檔 map.dat"), QStringLiteral("Kellisto"),
                         MessageIcon::Exclamation);
     if (!self || stopped())
         return;
@@ -297,67 +289,57 @@ void MainWindow::loadLevel(qint16 level)
 void MainWindow::loadNextLevel()
 {
     if (rules.state().level >= LastLevel) {
-        dialogs.message(this, QStringLiteral("已經到最後一關"), QStringLiteral("訊息"),
-                        MessageIcon::Exclamation);
+        dialogs.message(this, tr("已經到最後一關"), tr("訊息"), MessageIcon::Exclamation);
         return;
     }
     loadLevel(qint16(rules.state().level + 1));
 }
 
-void MainWindow::checkLevelDone()
+void MainWindow::checkLevelDone(const Outcome &outcome)
 {
-    if (!rules.allGoalsCovered())
+    if (!outcome.levelDone)
         return;
     const QPointer<MainWindow> self(this);
     const quint64 completedLoad = loadCount;
-    dialogs.message(this, QStringLiteral("恭喜你成功了, 跳到下一關"), QStringLiteral("Great"),
-                    MessageIcon::Exclamation);
+    dialogs.message(this, tr("恭喜你成功了, 跳到下一關"), tr("Great"), MessageIcon::Exclamation);
     if (!self || stopped() || loadCount != completedLoad) // a level loaded meanwhile is not the one done
         return;
     rules.clearCoveredCount();
     loadNextLevel();
 }
 
-void MainWindow::showOutcome(const Outcome &outcome)
-{
-    for (const int index : outcome.changedCells)
-        drawCell(index);
-    if (outcome.goalLabelSet)
-        showGoalCount();
-    if (outcome.kind != MoveKind::Blocked)
-        showStepCount();
-}
-
 void MainWindow::moveCart(Direction direction)
 {
-    if (!rules.hasLevel()) // map.dat could not be read: there is nothing to move yet
-        return;
-    showOutcome(rules.move(direction));
-    checkLevelDone();
+    checkLevelDone(rules.move(direction));
 }
 
 void MainWindow::undoLastMove()
 {
-    showOutcome(rules.undoLastMove());
+    rules.undoLastMove();
 }
 
-void MainWindow::handleKey(int keyCode)
+// A number-pad digit counts only with Num Lock on, where it carries the keypad modifier; with Num Lock
+// off the pad gives the cursor keys, which move nothing. Shift and Control make no difference.
+void MainWindow::handleKey(const QKeyEvent &event)
 {
-    switch (keyCode) {
-    case virtualKey::Backspace:
+    if (event.key() == Qt::Key_Backspace) {
         undoLastMove();
-        break;
-    case virtualKey::Numpad0 + 8:
+        return;
+    }
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return;
+    switch (event.key()) {
+    case Qt::Key_8:
         moveCart(Up);
         break;
-    case virtualKey::Numpad0 + 2:
-    case virtualKey::Numpad0 + 5:
+    case Qt::Key_2:
+    case Qt::Key_5:
         moveCart(Down);
         break;
-    case virtualKey::Numpad0 + 4:
+    case Qt::Key_4:
         moveCart(Left);
         break;
-    case virtualKey::Numpad0 + 6:
+    case Qt::Key_6:
         moveCart(Right);
         break;
     default:
@@ -370,7 +352,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress &&
         (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
         const QPointer<QObject> alive(watched);
-        handleKey(virtualKeyCode(*static_cast<QKeyEvent *>(event)));
+        handleKey(*static_cast<QKeyEvent *>(event));
         return !alive; // the key goes on to the button, unless the button went away meanwhile
     }
     return QMainWindow::eventFilter(watched, event);
@@ -378,20 +360,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::cellClicked(int index)
 {
-    const int column = index % Columns;
-    const int row = index / Columns;
-    const qint16 code = rules.cell(column, row);
-    if (code != Box && code != BoxOnGoal)
-        return;
-    const State &state = rules.state();
-    if (column == state.cartX && row == state.cartY + 1)
-        moveCart(Down);
-    else if (column == state.cartX && row == state.cartY - 1)
-        moveCart(Up);
-    else if (row == state.cartY && column == state.cartX + 1)
-        moveCart(Right);
-    else if (row == state.cartY && column == state.cartX - 1)
-        moveCart(Left);
+    checkLevelDone(rules.pushBoxAt(QPoint(index % Columns, index / Columns)));
 }
 
 void MainWindow::loadPreviousLevel()
@@ -408,15 +377,13 @@ void MainWindow::restartLevel()
 void MainWindow::askForLevel()
 {
     const QPointer<MainWindow> self(this);
-    const QString answer =
-        dialogs.input(this, QStringLiteral("請問要到哪一關(1-9)?"), QStringLiteral("到(Goto)"));
+    const QString answer = dialogs.input(this, tr("請問要到哪一關(1-9)?"), tr("到(Goto)"));
     if (!self || stopped() || answer.isEmpty())
         return;
     if (const int level = levelFromAnswer(answer))
         loadLevel(qint16(level));
     else
-        dialogs.message(this, QStringLiteral("抱歉,沒有這一關"), QStringLiteral("Error"),
-                        MessageIcon::Exclamation);
+        dialogs.message(this, tr("抱歉,沒有這一關"), tr("Error"), MessageIcon::Exclamation);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

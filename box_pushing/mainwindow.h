@@ -1,6 +1,6 @@
 // The main window: the board of 140 cell images, the arrow buttons on their pad, the undo and restart
 // buttons, the step and goal counters and the menus. It turns a click, key or menu command into one
-// rules call, redraws the cells the call reports and shows the boxes that go with it.
+// rules call, draws each cell and count the rules report and shows the boxes that go with the outcome.
 #pragma once
 
 #include "box_pushing/levelfile.h"
@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
@@ -25,7 +26,7 @@ class PictureButton;
 class Shape;
 class TileImage;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private PuzzleView {
     Q_OBJECT
 
 public:
@@ -40,8 +41,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The key table of the arrow buttons, in Windows key codes.
-    void handleKey(int keyCode);
+    // The keys an arrow button with the focus passes on: the number pad moves, Backspace undoes.
+    void handleKey(const QKeyEvent &event);
 
     void buildBoard(QWidget *client);
     void buildPad(QWidget *client);
@@ -50,7 +51,7 @@ private:
 
     void loadLevel(qint16 level);
     void loadNextLevel();
-    void checkLevelDone();
+    void checkLevelDone(const Outcome &outcome);
     void moveCart(Direction direction);
     void undoLastMove();
     void cellClicked(int index);
@@ -58,11 +59,10 @@ private:
     void restartLevel();
     void askForLevel();
 
-    void showOutcome(const Outcome &outcome);
-    void drawCell(int index);
+    void tileChanged(QPoint cell, Tile tile) override;
+    void goalsCounted(qint16 covered, qint16 goals) override;
+    void stepsCounted(qint16 steps) override;
     void showLevelInTitle(qint16 level);
-    void showGoalCount();
-    void showStepCount();
     bool stopped() const;
 
     common::Ending &ending;

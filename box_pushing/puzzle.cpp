@@ -1,4 +1,5 @@
-// Loading a level, the move and push rules, the move history and taking moves back.
+// Loading a level, the move and push rules, the move history and taking moves back, each change of
+// what the board shows and of its counts told to the view as it is made.
 #include "box_pushing/puzzle.h"
 
 #include "common/numbertext.h"
@@ -11,11 +12,11 @@ namespace kellisto {
 namespace {
 
 struct Offset {
-    qint16 dx;
-    qint16 dy;
+    int dx;
+    int dy;
 };
 
-constexpr Offset offsetOf(qint16 direction)
+constexpr Offset offsetOf(Direction direction)
 {
     switch (direction) {
     case Up:
@@ -24,12 +25,13 @@ constexpr Offset offsetOf(qint16 direction)
         return {0, 1};
     case Left:
         return {-1, 0};
-    default:
-        return {1, 0};
+    case Right:
+        break;
     }
+    return {1, 0};
 }
 
-bool isBox(qint16 code)
+bool isBox(Cell code)
 {
     return code == Box || code == BoxOnGoal;
 }
@@ -47,31 +49,71 @@ int levelFromAnswer(const QString &answer)
     return rounded >= FirstLevel && rounded <= LastLevel ? int(rounded) : 0;
 }
 
-Picture ownPicture(qint16 code)
+Tile ownTile(Cell code)
 {
-    return code >= Floor && code <= Wall ? Picture(code + 3) : NoPicture;
+    switch (code) {
+    case Floor:
+        return Tile::Floor;
+    case Goal:
+        return Tile::Goal;
+    case Box:
+        return Tile::Box;
+    case BoxOnGoal:
+        return Tile::BoxOnGoal;
+    case Wall:
+        return Tile::Wall;
+    case Outside:
+        break;
+    }
+    return Tile::Hidden;
 }
 
-qint16 Puzzle::cell(int column, int row) const
+Tile cartTile(Direction direction)
 {
-    if (column < 0 || column > current.lastColumn || row < 0 || row > current.lastRow)
+    switch (direction) {
+    case Up:
+        return Tile::CartUp;
+    case Down:
+        return Tile::CartDown;
+    case Left:
+        return Tile::CartLeft;
+    case Right:
+        break;
+    }
+    return Tile::CartRight;
+}
+
+Cell Puzzle::cell(int column, int row) const
+{
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
         return Wall;
     return current.cells[row * Stride + column];
 }
 
-void Puzzle::setCell(int column, int row, qint16 code)
+void Puzzle::setCell(int column, int row, Cell code)
 {
     Q_ASSERT(column >= 0 && column < Columns && row >= 0 && row < Rows);
     current.cells[row * Stride + column] = code;
 }
 
-void Puzzle::draw(int column, int row, Picture picture, Outcome &outcome)
+void Puzzle::show(int column, int row, Tile tile)
 {
     Q_ASSERT(column >= 0 && column < Columns && row >= 0 && row < Rows);
-    const int index = row * Columns + column;
-    // An image that gets a picture is shown; an Outside cell the cart leaves goes back to nothing.
-    current.cellPictures[index] = {picture, picture != NoPicture};
-    outcome.changedCells.append(index);
+    current.tiles[row * Columns + column] = tile;
+    if (view)
+        view->tileChanged(QPoint(column, row), tile);
+}
+
+void Puzzle::reportGoalCount()
+{
+    if (view)
+        view->goalsCounted(current.coveredCount, current.goalCount);
+}
+
+void Puzzle::reportStepCount()
+{
+    if (view)
+        view->stepsCounted(current.stepCount);
 }
 
 LoadResult Puzzle::loadLevel(qint16 level, LineSource &lines)
@@ -96,6 +138,11 @@ LoadResult Puzzle::loadLevel(qint16 level, LineSource &lines)
     // There is no eleventh row of cells: further row lines are left unread.
     current.level = level;
     levelOnBoard = true;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            show(column, row, current.tiles[row * Columns + column]);
+    reportGoalCount();
+    reportStepCount();
     return LoadResult::Loaded;
 }
 
@@ -108,44 +155,45 @@ LoadResult Puzzle::loadLevel(qint16 level, const QStringList &lines)
 void Puzzle::readRow(int row, QStringView line)
 {
     for (int column = 0; column < Columns; ++column) {
-        CellImage &image = current.cellPictures[row * Columns + column];
-        image.shown = true;
+        Tile &tile = current.tiles[row * Columns + column];
         const QChar character = column < line.size() ? line[column] : QChar();
         switch (character.unicode()) {
         case u'0':
             setCell(column, row, Outside);
-            image = {NoPicture, false};
+            tile = Tile::Hidden;
             break;
         case u'1':
             setCell(column, row, Floor);
-            image.picture = FloorTile;
+            tile = Tile::Floor;
             break;
         case u'2':
             setCell(column, row, Goal);
-            image.picture = GoalTile;
+            tile = Tile::Goal;
             ++current.goalCount;
             break;
         case u'3':
             setCell(column, row, Box);
-            image.picture = BoxTile;
+            tile = Tile::Box;
             break;
         case u'4':
             setCell(column, row, Floor);
-            image.picture = CartUp;
+            tile = Tile::CartUp;
             current.cartX = qint16(column);
             current.cartY = qint16(row);
             break;
         case u'5':
             setCell(column, row, Wall);
-            image.picture = WallTile;
+            tile = Tile::Wall;
             break;
         case u'6':
             setCell(column, row, BoxOnGoal);
-            image.picture = BoxOnGoalTile;
+            tile = Tile::BoxOnGoal;
             ++current.goalCount;
             ++current.coveredCount;
             break;
-        default: // any other character, or none, keeps the cell as it was
+        default: // any other character, or none, keeps the cell as it was, but shows it
+            if (tile == Tile::Hidden)
+                tile = Tile::Blank;
             break;
         }
     }
@@ -153,54 +201,59 @@ void Puzzle::readRow(int row, QStringView line)
 
 Outcome Puzzle::move(Direction direction)
 {
+    if (!levelOnBoard) // map.dat could not be read: there is nothing to move yet
+        return {};
     const Offset step = offsetOf(direction);
-    // Cells past the grid's edge read as walls, which also gives the cell two steps away its edge rule.
-    current.nextCell = cell(current.cartX + step.dx, current.cartY + step.dy);
-    current.beyondCell = cell(current.cartX + 2 * step.dx, current.cartY + 2 * step.dy);
-    return moveBy(step.dx, step.dy, direction);
+    Outcome outcome = moveBy(step.dx, step.dy, direction);
+    outcome.levelDone = allGoalsCovered();
+    return outcome;
 }
 
-Outcome Puzzle::moveBy(qint16 dx, qint16 dy, qint16 direction)
+Outcome Puzzle::pushBoxAt(QPoint at)
 {
-    Outcome outcome;
-    if (current.nextCell == Wall)
-        return outcome;
-    if (isBox(current.nextCell) && (isBox(current.beyondCell) || current.beyondCell == Wall))
-        return outcome;
-    if (current.stepCount == MostSteps) // one more move could be neither counted nor taken back
-        return outcome;
+    if (!isBox(cell(at.x(), at.y())))
+        return {};
+    const QPoint cart(current.cartX, current.cartY);
+    for (const Direction direction : {Up, Down, Left, Right}) {
+        const Offset step = offsetOf(direction);
+        if (at == cart + QPoint(step.dx, step.dy))
+            return move(direction);
+    }
+    return {};
+}
 
+Outcome Puzzle::moveBy(int dx, int dy, Direction direction)
+{
     const int x = current.cartX;
     const int y = current.cartY;
-    draw(x, y, ownPicture(cell(x, y)), outcome);
-    draw(x + dx, y + dy, Picture(direction), outcome);
-    qint16 push = -1;
-    if (isBox(current.nextCell)) {
+    // Cells past the grid's edge read as walls, which also gives the cell two steps away its edge rule.
+    const Cell next = cell(x + dx, y + dy);
+    const Cell beyond = cell(x + 2 * dx, y + 2 * dy);
+    if (next == Wall || (isBox(next) && (isBox(beyond) || beyond == Wall)))
+        return {MoveKind::Blocked};
+    if (current.stepCount == MostSteps) // one more move could be neither counted nor taken back
+        return {MoveKind::Blocked};
+
+    showCell(x, y);
+    show(x + dx, y + dy, cartTile(direction));
+    const bool push = isBox(next);
+    if (push) {
         const int boxX = x + 2 * dx;
         const int boxY = y + 2 * dy;
-        if (current.beyondCell == Goal) {
-            draw(boxX, boxY, BoxOnGoalTile, outcome);
-            setCell(boxX, boxY, BoxOnGoal);
-            ++current.coveredCount;
-            outcome.goalLabelSet = true;
-        } else {
-            draw(boxX, boxY, BoxTile, outcome);
-            setCell(boxX, boxY, Box);
-        }
-        if (current.nextCell == BoxOnGoal) {
-            setCell(x + dx, y + dy, Goal);
-            --current.coveredCount;
-            outcome.goalLabelSet = true;
-        } else {
-            setCell(x + dx, y + dy, Floor);
-        }
-        push = 1;
+        setCell(boxX, boxY, beyond == Goal ? BoxOnGoal : Box);
+        current.coveredCount += beyond == Goal;
+        showCell(boxX, boxY);
+        setCell(x + dx, y + dy, next == BoxOnGoal ? Goal : Floor);
+        current.coveredCount -= next == BoxOnGoal;
+        if (beyond == Goal || next == BoxOnGoal)
+            reportGoalCount();
     }
     current.cartX = qint16(x + dx);
     current.cartY = qint16(y + dy);
-    record(qint16(push * (direction + 1)), push > 0 && current.beyondCell == Outside);
-    outcome.kind = push > 0 ? MoveKind::Pushed : MoveKind::Stepped;
-    return outcome;
+    const auto entry = qint16(direction + 1);
+    record(push ? entry : qint16(-entry), push && beyond == Outside);
+    reportStepCount();
+    return {push ? MoveKind::Pushed : MoveKind::Stepped};
 }
 
 void Puzzle::record(qint16 entry, bool ontoOutside)
@@ -221,49 +274,39 @@ Outcome Puzzle::undoLastMove()
     if (current.stepCount == 0)
         return {};
     --current.stepCount;
-    current.undoEntry = current.history[std::size_t(current.stepCount)];
-    const auto direction = qint16(std::abs(current.undoEntry) - 1);
+    const qint16 entry = current.history[std::size_t(current.stepCount)];
+    const auto direction = Direction(std::abs(entry) - 1);
     Q_ASSERT(direction >= Up && direction <= Right); // every record comes from moveBy()
     const Offset step = offsetOf(direction);
-    return takeBack(step.dx, step.dy, direction);
+    return takeBack(step.dx, step.dy, direction, entry > 0);
 }
 
-Outcome Puzzle::takeBack(qint16 dx, qint16 dy, qint16 direction)
+Outcome Puzzle::takeBack(int dx, int dy, Direction direction, bool pushed)
 {
-    Outcome outcome;
-    outcome.kind = MoveKind::Stepped;
     const int x = current.cartX;
     const int y = current.cartY;
-    const bool onGoal = cell(x, y) == Goal;
-    draw(x, y, ownPicture(cell(x, y)), outcome);
-    draw(x - dx, y - dy, Picture(direction), outcome);
-    current.nextCell = cell(x + dx, y + dy);
-    if (current.undoEntry > 0 && isBox(current.nextCell)) {
-        if (onGoal) {
-            draw(x, y, BoxOnGoalTile, outcome);
-            setCell(x, y, BoxOnGoal);
-            ++current.coveredCount;
-        } else {
-            draw(x, y, BoxTile, outcome);
-            setCell(x, y, Box);
-        }
-        if (current.nextCell == Box && pushedOntoOutside[std::size_t(current.stepCount)]) {
-            draw(x + dx, y + dy, NoPicture, outcome); // a level open to the outside gets its gap back
-            setCell(x + dx, y + dy, Outside);
-        } else if (current.nextCell == Box) {
-            draw(x + dx, y + dy, FloorTile, outcome);
-            setCell(x + dx, y + dy, Floor);
-        } else {
-            draw(x + dx, y + dy, GoalTile, outcome);
-            setCell(x + dx, y + dy, Goal);
-            --current.coveredCount;
-        }
-        outcome.goalLabelSet = onGoal || current.nextCell == BoxOnGoal;
-        outcome.kind = MoveKind::Pushed;
+    const Cell under = cell(x, y);               // floor or goal: where a pulled box comes back to
+    const Cell pushedBox = cell(x + dx, y + dy); // where the box the move pushed now stands
+    const bool pull = pushed && isBox(pushedBox);
+    if (pull) {
+        setCell(x, y, under == Goal ? BoxOnGoal : Box);
+        current.coveredCount += under == Goal;
+    }
+    showCell(x, y);
+    show(x - dx, y - dy, cartTile(direction));
+    if (pull) {
+        // A level open to the outside gets its gap back.
+        const bool ontoOutside = pushedOntoOutside[std::size_t(current.stepCount)];
+        setCell(x + dx, y + dy, pushedBox == BoxOnGoal ? Goal : ontoOutside ? Outside : Floor);
+        current.coveredCount -= pushedBox == BoxOnGoal;
+        showCell(x + dx, y + dy);
+        if (under == Goal || pushedBox == BoxOnGoal)
+            reportGoalCount();
     }
     current.cartX = qint16(x - dx);
     current.cartY = qint16(y - dy);
-    return outcome;
+    reportStepCount();
+    return {pull ? MoveKind::Pushed : MoveKind::Stepped};
 }
 
 } // namespace kellisto

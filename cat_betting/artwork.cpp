@@ -176,12 +176,4 @@ QPixmap catFacePixmap(int size)
     return face;
 }
 
-QIcon catFaceIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(catFacePixmap(size));
-    return icon;
-}
-
 } // namespace mirabow

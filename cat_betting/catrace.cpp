@@ -1,44 +1,27 @@
 // The betting table, the race and the settlement, in the order the game plays them.
 #include "cat_betting/catrace.h"
 
-#include "common/numbertext.h"
 #include "common/randomsource.h"
-
-#include <QLocale>
-
-#include <cmath>
-
-using common::MessageAnswer;
-using common::MessageButtons;
-using common::MessageIcon;
 
 namespace mirabow {
 
-QString catName(int cat)
+Verdict verdictFor(qint64 bankroll)
 {
-    static const QString names[CatCount] = {QStringLiteral("一號貓"), QStringLiteral("二號貓"),
-                                            QStringLiteral("三號貓"), QStringLiteral("四號貓")};
-    return names[qBound(0, cat, CatCount - 1)];
+    if (bankroll > StartingBankroll)
+        return Verdict::Won;
+    return bankroll < StartingBankroll ? Verdict::Lost : Verdict::Even;
 }
 
-QString captionNumber(double value)
-{
-    // Whole numbers as integers while a double holds them exactly; anything else in its shortest form.
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
-        return common::plainNumber(static_cast<qint64>(value));
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-void CatRace::setBankroll(double value)
+void CatRace::setBankroll(qint64 value)
 {
     table.bankroll = value;
-    view.showBankroll(captionNumber(value));
+    view.showBankroll(value);
 }
 
-void CatRace::setBet(int cat, double value)
+void CatRace::setBet(int cat, qint64 value)
 {
     table.bets[cat] = value;
-    view.showBet(cat, captionNumber(value));
+    view.showBet(cat, value);
 }
 
 void CatRace::moveCat(int cat, int left)
@@ -50,13 +33,13 @@ void CatRace::moveCat(int cat, int left)
 void CatRace::load()
 {
     random.reseedFromClock();
-    view.showBankroll(captionNumber(table.bankroll));
+    view.showBankroll(table.bankroll);
     for (int cat = 0; cat < CatCount; ++cat) {
         drawOdds(cat);
-        view.showBet(cat, captionNumber(table.bets[cat]));
+        view.showBet(cat, table.bets[cat]);
         view.moveCat(cat, table.catLefts[cat]);
-        view.showPose(cat, Pose::Leap);
-        table.poses[cat] = 1;
+        showPose(cat, Pose::Leap);
+        table.nextPoses[cat] = Pose::Leap;
     }
 }
 
@@ -66,37 +49,41 @@ void CatRace::drawOdds(int cat)
     do {
         table.odds[cat] = random.below(6);
     } while (!(table.odds[cat] > 0));
-    view.showOdds(cat, captionNumber(table.odds[cat]));
+    view.showOdds(cat, table.odds[cat]);
 }
 
-void CatRace::placeBet(int cat)
+BetResult CatRace::placeBet(int cat)
 {
     // The buttons are disabled during a race; a click that reaches us anyway changes nothing.
     if (racing || quitting || cat < 0 || cat >= CatCount)
-        return;
-    if (table.bankroll - Stake < 0) {
-        view.message(QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!"),
-                     QStringLiteral("你是土匪啊!"), MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
+        return BetResult::Ignored;
+    if (table.bankroll - Stake < 0)
+        return BetResult::Refused;
     setBankroll(table.bankroll - Stake);
     setBet(cat, table.bets[cat] + Stake);
+    return BetResult::Placed;
 }
 
 bool CatRace::anyBet() const
 {
-    for (const double bet : table.bets) {
+    for (const qint64 bet : table.bets) {
         if (bet != 0)
             return true;
     }
     return false;
 }
 
+void CatRace::showPose(int cat, Pose pose)
+{
+    table.poses[cat] = pose;
+    view.showPose(cat, pose);
+}
+
 void CatRace::changePose(int cat)
 {
-    const bool leap = table.poses[cat] != 0;
-    view.showPose(cat, leap ? Pose::Leap : Pose::Landing);
-    table.poses[cat] = leap ? 0 : 1;
+    const Pose pose = table.nextPoses[cat];
+    showPose(cat, pose);
+    table.nextPoses[cat] = pose == Pose::Leap ? Pose::Landing : Pose::Leap;
 }
 
 bool CatRace::passedFinish(int cat) const
@@ -104,15 +91,12 @@ bool CatRace::passedFinish(int cat) const
     return static_cast<float>(table.catLefts[cat] + CatWidth) > static_cast<float>(FinishX);
 }
 
-void CatRace::runRace()
+RaceResult CatRace::runRace()
 {
     if (racing || quitting)
-        return;
-    if (!anyBet()) {
-        view.message(QStringLiteral("喂!你還沒下注喔!"), QStringLiteral("下注啦!"), MessageIcon::Question,
-                     MessageButtons::Ok);
-        return;
-    }
+        return RaceResult::Ignored;
+    if (!anyBet())
+        return RaceResult::NoBet;
     racing = true;
     view.setBettingEnabled(false);
 
@@ -122,27 +106,23 @@ void CatRace::runRace()
         cat = random.below(CatCount);
         const int step = random.below(StepSpread) + ShortestStep;
         if (!view.pause(StepWait))
-            return;
+            return RaceResult::Ended;
         changePose(cat);
         moveCat(cat, table.catLefts[cat] + step);
     } while (!passedFinish(cat));
 
-    const double payout = table.bets[cat] * (table.odds[cat] + 1);
-    if (!view.pause(ResultWait))
-        return;
-    if (!view.message(QStringLiteral("冠軍貓是") + catName(cat), QStringLiteral("冠軍貓出現啦！"),
-                      MessageIcon::Exclamation, MessageButtons::Ok))
-        return;
+    const qint64 payout = table.bets[cat] * (table.odds[cat] + 1);
+    if (!view.pause(ResultWait) || !view.announceWinner(cat))
+        return RaceResult::Ended;
     setBankroll(table.bankroll + payout);
 
-    const std::optional<MessageAnswer> goOn =
-        view.message(QStringLiteral("想再玩就按確定吧!"), QStringLiteral("想再來嗎?"), MessageIcon::Question,
-                     MessageButtons::OkCancel);
-    if (!goOn || (*goOn != MessageAnswer::Ok && quit() == QuitResult::Ended))
-        return;
+    const std::optional<bool> goOn = view.askToGoOn();
+    if (!goOn || (!*goOn && quit() == QuitResult::Ended))
+        return RaceResult::Ended;
     resetTable();
     racing = false;
     view.setBettingEnabled(true);
+    return RaceResult::Settled;
 }
 
 void CatRace::resetTable()
@@ -151,43 +131,28 @@ void CatRace::resetTable()
         moveCat(cat, StartX);
         setBet(cat, 0);
         drawOdds(cat);
-        view.showPose(cat, Pose::Leap);
+        showPose(cat, Pose::Leap);
     }
 }
 
-void CatRace::stop()
+QuitResult CatRace::stop()
 {
-    if (!quitting)
-        quit();
+    return quitting ? QuitResult::Ignored : quit();
 }
 
-CatRace::QuitResult CatRace::quit()
+QuitResult CatRace::quit()
 {
     quitting = true;
-    const std::optional<MessageAnswer> sure =
-        view.message(QStringLiteral("確定要離開就按確定吧!"), QStringLiteral("要離開了嗎?"),
-                     MessageIcon::Question, MessageButtons::OkCancel);
+    const std::optional<bool> sure = view.askToQuit();
     if (!sure)
         return QuitResult::Ended;
-    if (*sure != MessageAnswer::Ok) {
+    if (!*sure) {
         quitting = false;
         return QuitResult::Stayed;
     }
-
     // Bets still on the table are not given back: only the bankroll counts.
-    const double bankroll = table.bankroll;
-    QString text = QStringLiteral("沒輸沒贏,下回再努力吧!");
-    QString title = QStringLiteral("有空再來");
-    if (bankroll > StartingBankroll) {
-        text = QStringLiteral("你今天贏錢了!! *^_^*");
-        title = QStringLiteral("恭喜!恭喜!");
-    } else if (bankroll < StartingBankroll) {
-        text = QStringLiteral("小輸而已,下回再來");
-        title = QStringLiteral("不要傷心");
-    }
-    if (!view.message(text, title, MessageIcon::None, MessageButtons::Ok))
-        return QuitResult::Ended;
-    view.endProgram();
+    if (view.showVerdict(verdictFor(table.bankroll)))
+        view.endProgram();
     return QuitResult::Ended;
 }
 

@@ -4,7 +4,7 @@
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
-#include "common/fonts.h"
+#include "common/language.h"
 #include "common/randomsource.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    common::installFontSubstitutes();
+    common::installSystemLanguage(QStringLiteral("mirabow"));
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     common::SystemRandom random;

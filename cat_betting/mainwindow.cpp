@@ -11,8 +11,10 @@
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -35,9 +37,10 @@ int laneTop(int cat)
     return 1320 + 720 * cat;
 }
 
-// A screen reader hears the amount after the label's name.
-void showNumber(QLabel *label, const QString &text)
+// In plain decimal; a screen reader hears the amount after the label's name.
+void showNumber(QLabel *label, qint64 value)
 {
+    const QString text = common::plainNumber(value);
     label->setText(text);
     label->setAccessibleDescription(text);
 }
@@ -71,11 +74,11 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     // Before any accessible name is set, or the plain interfaces are already made.
     common::installAccessibleFactory(tableAccessible);
     setObjectName(QStringLiteral("Mirabow"));
-    setWindowTitle(QStringLiteral("Mirabow！"));
-    setWindowIcon(catFaceIcon());
+    setWindowTitle(tr("Mirabow！"));
+    setWindowIcon(common::windowIcon());
     setFont(windowsFont(QStringLiteral("細明體"), 9.75, false, ChineseBig5Charset));
     common::paintColours(this, Qt::white, Qt::black);
-    setAccessibleName(QStringLiteral("Mirabow！"));
+    setAccessibleName(windowTitle());
 
     buildTrack(); // first, so that the cats run over the lines
     buildTable();
@@ -101,17 +104,17 @@ void MainWindow::buildTrack()
         shape->setAccessibleName(role);
         return shape;
     };
-    line(QStringLiteral("finish"), QStringLiteral("終點線"), {FinishX, 1200}, {FinishX, 4080});
+    line(QStringLiteral("finish"), tr("終點線"), {FinishX, 1200}, {FinishX, 4080});
     // The bottom of the track, from the cats' start to the finish.
-    line(QStringLiteral("Line1(0)"), QStringLiteral("跑道底線"), {StartX, 4080}, {FinishX, 4080});
+    line(QStringLiteral("Line1(0)"), tr("跑道底線"), {StartX, 4080}, {FinishX, 4080});
     for (int lane = 1; lane <= 3; ++lane)
-        line(QStringLiteral("Line1(%1)").arg(lane), QStringLiteral("跑道分隔線"),
-             {StartX, 1920 + 720 * (lane - 1)}, {FinishX, 1920 + 720 * (lane - 1)});
-    line(QStringLiteral("Line1(4)"), QStringLiteral("跑道分隔線"), {600, 1920}, {FinishX, 1920});
+        line(QStringLiteral("Line1(%1)").arg(lane), tr("跑道分隔線"), {StartX, 1920 + 720 * (lane - 1)},
+             {FinishX, 1920 + 720 * (lane - 1)});
+    line(QStringLiteral("Line1(4)"), tr("跑道分隔線"), {600, 1920}, {FinishX, 1920});
     // The arrow from the heading down to the bet buttons.
-    line(QStringLiteral("Line3"), QStringLiteral("指向下注按鈕的箭頭"), {6480, 720}, {6480, 1200});
-    line(QStringLiteral("Line4(0)"), QStringLiteral("箭頭"), {6480, 1200}, {6600, 1080});
-    line(QStringLiteral("Line4(1)"), QStringLiteral("箭頭"), {6360, 1080}, {6480, 1200});
+    line(QStringLiteral("Line3"), tr("指向下注按鈕的箭頭"), {6480, 720}, {6480, 1200});
+    line(QStringLiteral("Line4(0)"), tr("箭頭"), {6480, 1200}, {6600, 1080});
+    line(QStringLiteral("Line4(1)"), tr("箭頭"), {6360, 1080}, {6480, 1200});
 
     for (int box = 0; box < 2 * CatCount; ++box) {
         const int cat = box % CatCount;
@@ -119,7 +122,7 @@ void MainWindow::buildTrack()
         catBoxes[box] = new CatBox(this, cat, pose, StartX, laneTop(cat), CatWidth, 495);
         catBoxes[box]->setObjectName(QStringLiteral("cat(%1)").arg(box));
         catBoxes[box]->setAccessibleName(
-            catName(cat) + (pose == Pose::Leap ? QStringLiteral("（躍起）") : QStringLiteral("（落地）")));
+            (pose == Pose::Leap ? tr("%1（躍起）") : tr("%1（落地）")).arg(catName(cat)));
     }
 }
 
@@ -146,15 +149,15 @@ void MainWindow::buildTable()
     for (int cat = 0; cat < CatCount; ++cat) {
         oddsLabels[cat] = addLabel(QStringLiteral("rate(%1)").arg(cat), QString(), numberFont,
                                    twipsRect(5520, laneTop(cat), 495, 495), true);
-        oddsLabels[cat]->setAccessibleName(catName(cat) + QStringLiteral("的賠率"));
+        oddsLabels[cat]->setAccessibleName(tr("%1的賠率").arg(catName(cat)));
         betLabels[cat] = addLabel(QStringLiteral("money(%1)").arg(cat), QStringLiteral("0"), numberFont,
                                   twipsRect(7080, laneTop(cat), 975, 495), true);
-        betLabels[cat]->setAccessibleName(catName(cat) + QStringLiteral("的下注金額"));
+        betLabels[cat]->setAccessibleName(tr("%1的下注金額").arg(catName(cat)));
     }
     bankrollLabel =
         addLabel(QStringLiteral("sum"), QStringLiteral("2000"), windowsFont(QStringLiteral("Arial"), 14.25),
                  twipsRect(2280, 360, 1095, 375), true);
-    bankrollLabel->setAccessibleName(QStringLiteral("賭資"));
+    bankrollLabel->setAccessibleName(tr("賭資"));
     for (QLabel *label : oddsLabels)
         label->setAccessibleDescription(label->text());
     for (QLabel *label : betLabels)
@@ -162,15 +165,15 @@ void MainWindow::buildTable()
     bankrollLabel->setAccessibleDescription(bankrollLabel->text());
 
     // The headings: of the odds and bet columns, of the table, and the bankroll's sentence around it.
-    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("賠率"), romanticFont(14.25),
-             twipsRect(5520, 840, 615, 375), false);
-    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("下注金額"), romanticFont(12),
-             twipsRect(7080, 840, 975, 375), false);
-    addLabel(QStringLiteral("Label1(2)"), QStringLiteral("哪隻貓會被看好呢"), romanticFont(14.25),
+    addLabel(QStringLiteral("Label1(0)"), tr("賠率"), romanticFont(14.25), twipsRect(5520, 840, 615, 375),
+             false);
+    addLabel(QStringLiteral("Label1(1)"), tr("下注金額"), romanticFont(12), twipsRect(7080, 840, 975, 375),
+             false);
+    addLabel(QStringLiteral("Label1(2)"), tr("哪隻貓會被看好呢"), romanticFont(14.25),
              twipsRect(5520, 240, 2415, 375), false);
-    addLabel(QStringLiteral("Label1(3)"), QStringLiteral("你現在有"), romanticFont(14.25),
-             twipsRect(840, 360, 1455, 375), false);
-    addLabel(QStringLiteral("Label1(4)"), QStringLiteral("的賭資喔！"), romanticFont(14.25),
+    addLabel(QStringLiteral("Label1(3)"), tr("你現在有"), romanticFont(14.25), twipsRect(840, 360, 1455, 375),
+             false);
+    addLabel(QStringLiteral("Label1(4)"), tr("的賭資喔！"), romanticFont(14.25),
              twipsRect(3360, 360, 1815, 375), false);
     bankrollLabel->raise(); // the headings beside it overlap its border by a pixel
 }
@@ -187,18 +190,21 @@ void MainWindow::buildButtons()
             if (ending.isEnding())
                 return;
             lastBetButton = button;
-            race.placeBet(cat);
+            if (race.placeBet(cat) == BetResult::Refused)
+                ask(betRefusal());
         });
         betButtons[cat] = button;
     }
-    startButton = new QPushButton(QStringLiteral("開跑囉！"), this);
+    startButton = new QPushButton(tr("開跑囉！"), this);
     startButton->setObjectName(QStringLiteral("start"));
     startButton->setGeometry(twipsRect(600, 4440, 1695, 735));
     connect(startButton, &QPushButton::clicked, this, [this] {
-        if (!ending.isEnding())
-            race.runRace();
+        // The window may be gone once a race is over: only a refused race, which waited for
+        // nothing, shows a box here.
+        if (!ending.isEnding() && race.runRace() == RaceResult::NoBet)
+            ask(noBetRefusal());
     });
-    stopButton = new QPushButton(QStringLiteral("不玩了啦！"), this);
+    stopButton = new QPushButton(tr("不玩了啦！"), this);
     stopButton->setObjectName(QStringLiteral("stop"));
     stopButton->setGeometry(twipsRect(3120, 4440, 1695, 735));
     connect(stopButton, &QPushButton::clicked, this, [this] {
@@ -216,19 +222,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::showBankroll(const QString &text)
+void MainWindow::showBankroll(qint64 bankroll)
 {
-    showNumber(bankrollLabel, text);
+    showNumber(bankrollLabel, bankroll);
 }
 
-void MainWindow::showBet(int cat, const QString &text)
+void MainWindow::showBet(int cat, qint64 bet)
 {
-    showNumber(betLabels[cat], text);
+    showNumber(betLabels[cat], bet);
 }
 
-void MainWindow::showOdds(int cat, const QString &text)
+void MainWindow::showOdds(int cat, int odds)
 {
-    showNumber(oddsLabels[cat], text);
+    showNumber(oddsLabels[cat], odds);
 }
 
 void MainWindow::moveCat(int cat, int left)
@@ -272,21 +278,48 @@ bool MainWindow::pause(double seconds)
     return wait.wait(seconds, this) == common::WaitResult::Elapsed;
 }
 
-std::optional<common::MessageAnswer> MainWindow::message(const QString &text, const QString &title,
-                                                         common::MessageIcon icon,
-                                                         common::MessageButtons buttons)
+bool MainWindow::announceWinner(int cat)
 {
-    const QPointer<MainWindow> self(this);
-    common::Ending &programEnding = ending;
-    const common::MessageAnswer answer = dialogs.message(this, text, title, icon, buttons);
-    if (!self || programEnding.isEnding())
-        return std::nullopt;
-    return answer;
+    return ask(winnerAnnouncement(cat)).has_value();
+}
+
+std::optional<bool> MainWindow::askToGoOn()
+{
+    return askOkOrCancel(goOnQuestion());
+}
+
+std::optional<bool> MainWindow::askToQuit()
+{
+    return askOkOrCancel(quitQuestion());
+}
+
+bool MainWindow::showVerdict(Verdict verdict)
+{
+    return ask(verdictMessage(verdict)).has_value();
 }
 
 void MainWindow::endProgram()
 {
     ending.endProgram();
+}
+
+std::optional<common::MessageAnswer> MainWindow::ask(const Message &message)
+{
+    const QPointer<MainWindow> self(this);
+    common::Ending &programEnding = ending;
+    const common::MessageAnswer answer =
+        dialogs.message(this, message.text, message.title, message.icon, message.buttons);
+    if (!self || programEnding.isEnding())
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<bool> MainWindow::askOkOrCancel(const Message &question)
+{
+    const std::optional<common::MessageAnswer> answer = ask(question);
+    if (!answer)
+        return std::nullopt;
+    return *answer == common::MessageAnswer::Ok;
 }
 
 } // namespace mirabow

@@ -1,10 +1,11 @@
 // The game's one window: four lanes of cats, the odds and bet columns with their bet buttons, the
 // bankroll, the start and stop buttons and the lines of the track. It shows the game's table
-// (TableView): captions, cat boxes, buttons, waits and message boxes, and it turns every click into one
-// call of the game.
+// (TableView): it writes every caption from the game's numbers, picks the cat box of each pose, holds
+// the waits and the message boxes, and it turns every click into one call of the game.
 #pragma once
 
 #include "cat_betting/catrace.h"
+#include "cat_betting/messages.h"
 
 #include <QWidget>
 
@@ -44,17 +45,22 @@ private:
     QLabel *addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
                      bool bordered);
 
-    void showBankroll(const QString &text) override;
-    void showBet(int cat, const QString &text) override;
-    void showOdds(int cat, const QString &text) override;
+    void showBankroll(qint64 bankroll) override;
+    void showBet(int cat, qint64 bet) override;
+    void showOdds(int cat, int odds) override;
     void moveCat(int cat, int left) override;
     void showPose(int cat, Pose pose) override;
     void setBettingEnabled(bool enabled) override;
     bool pause(double seconds) override;
-    std::optional<common::MessageAnswer> message(const QString &text, const QString &title,
-                                                 common::MessageIcon icon,
-                                                 common::MessageButtons buttons) override;
+    bool announceWinner(int cat) override;
+    std::optional<bool> askToGoOn() override;
+    std::optional<bool> askToQuit() override;
+    bool showVerdict(Verdict verdict) override;
     void endProgram() override;
+
+    // No answer once the program is ending or this window is gone.
+    std::optional<common::MessageAnswer> ask(const Message &message);
+    std::optional<bool> askOkOrCancel(const Message &question);
 
     common::Dialogs &dialogs;
     const common::Clock &clock;

@@ -1,5 +1,6 @@
 # add_game_desktop_files(TARGET <program> ID <reverse-DNS id> NAME <name> NAME_ZH <name in zh_TW>
-#                        COMMENT <one line> COMMENT_ZH <one line in zh_TW> CATEGORIES <Game;…;>
+#                        NAME_ZH_CN <name in zh_CN> COMMENT <one line> COMMENT_ZH <one line in zh_TW>
+#                        COMMENT_ZH_CN <one line in zh_CN> CATEGORIES <Game;…;>
 #                        ICON_SOURCES <sources of the icon tool…> [ICON_LIBRARIES <targets…>]
 #                        [WORKING_DIRECTORY <folder under the prefix the entry starts the program in>])
 #
@@ -54,6 +55,27 @@ function(game_icon_file id size out_var)
     set(${out_var} "${GAMES_BUILD_ICON_ROOT}/${size}x${size}/apps/${id}.png" PARENT_SCOPE)
 endfunction()
 
+# The same size's pixels for the window icon.
+function(game_window_icon_file id size out_var)
+    set(${out_var} "${GAMES_BUILD_ICON_ROOT}/${size}x${size}/apps/${id}.argb32" PARENT_SCOPE)
+endfunction()
+
+# game_window_icon(<target> <id> <sizes...>)
+# The sizes of the game's desktop icon that its windows show, put into <target>'s resources under
+# :/window-icon, where common::windowIcon() reads them.
+function(game_window_icon target id)
+    set(pictures "")
+    foreach(size IN LISTS ARGN)
+        if(NOT size IN_LIST GAMES_ICON_SIZES)
+            message(FATAL_ERROR "${id}: a window icon of ${size} pixels, which the build does not draw")
+        endif()
+        game_window_icon_file("${id}" ${size} picture)
+        set_source_files_properties("${picture}" PROPERTIES QT_RESOURCE_ALIAS "${size}.argb32" GENERATED TRUE)
+        list(APPEND pictures "${picture}")
+    endforeach()
+    qt_add_resources(${target} window_icon PREFIX /window-icon FILES ${pictures})
+endfunction()
+
 set_property(GLOBAL PROPERTY GAMES_DESKTOP_LIST "")
 
 function(_write_game_list)
@@ -64,9 +86,9 @@ endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _write_game_list)
 
 function(add_game_desktop_files)
-    set(one TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH WORKING_DIRECTORY)
+    set(one TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN WORKING_DIRECTORY)
     cmake_parse_arguments(GAME "" "${one}" "CATEGORIES;ICON_SOURCES;ICON_LIBRARIES;KEYS" ${ARGN})
-    foreach(required TARGET ID NAME NAME_ZH COMMENT COMMENT_ZH CATEGORIES ICON_SOURCES)
+    foreach(required TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN CATEGORIES ICON_SOURCES)
         if(NOT GAME_${required})
             message(FATAL_ERROR "add_game_desktop_files: ${required} is missing")
         endif()
@@ -116,7 +138,8 @@ function(add_game_desktop_files)
     set(icons "${windows_icon}")
     foreach(size IN LISTS GAMES_ICON_SIZES)
         game_icon_file("${GAME_ID}" ${size} icon)
-        list(APPEND icons "${icon}")
+        game_window_icon_file("${GAME_ID}" ${size} pixels)
+        list(APPEND icons "${icon}" "${pixels}")
         if(NOT WIN32)
             install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
         endif()
@@ -172,7 +195,8 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     target_sources(${GAME_TARGET} PRIVATE "${id_source}")
     install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     if(WIN32)
-        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" DESCRIPTION "${GAME_COMMENT}"
+        game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" NAME_ZH "${GAME_NAME_ZH}"
+                             DESCRIPTION "${GAME_COMMENT}" DESCRIPTION_ZH "${GAME_COMMENT_ZH}"
                              ICON "${windows_icon}")
     endif()
 
@@ -182,4 +206,7 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     endif()
     set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST
                  "${GAME_TARGET}\t${GAME_ID}\t${GAME_NAME}\t${start_dir}")
+    # What the Windows installer says of the game, in both languages.
+    set_property(GLOBAL APPEND PROPERTY GAMES_PACKAGE_TEXTS
+                 "${GAME_TARGET}\t${GAME_NAME_ZH}\t${GAME_COMMENT}\t${GAME_COMMENT_ZH}")
 endfunction()

@@ -1,12 +1,13 @@
-# add_game_test(<game> <concern> [RULES] SOURCES <files...> LIBRARIES <targets...>)
+# add_game_test(<game> <concern> [RULES] SOURCES <files...> LIBRARIES <targets...> [SCALES <factors...>])
 # One Qt Test program, tst_<game>_<concern>, is one CTest test of that name labelled <game> (the game's
 # label, or `common`), run on the offscreen platform with the test doubles linked in. A RULES test
 # gets only the doubles that need no GUI and is held to games_require_no_gui, so it runs without a
-# QApplication.
+# QApplication. With SCALES the program runs once at each scale factor, the first under the test's own
+# name and each other as tst_<game>_<concern>_scale<factor>.
 # In a Windows build every test also carries the label "windows"; cross-built, it runs under Wine.
 
 function(add_game_test game concern)
-    cmake_parse_arguments(ARG "RULES" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "RULES" "" "SOURCES;LIBRARIES;SCALES" ${ARGN})
     set(name tst_${game}_${concern})
     qt_add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -16,15 +17,27 @@ function(add_game_test game concern)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} common_testing Qt6::Test)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
     set(labels ${game})
     if(WIN32)
         list(APPEND labels windows)
+        games_keep_wine_timer_thread(${name})
     endif()
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${labels}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1"
-        TIMEOUT 180)
+    if(NOT ARG_SCALES)
+        set(ARG_SCALES 1)
+    endif()
+    list(GET ARG_SCALES 0 first_scale)
+    foreach(scale IN LISTS ARG_SCALES)
+        set(test ${name})
+        if(NOT scale STREQUAL first_scale)
+            string(REPLACE "." "_" suffix "${scale}")
+            set(test ${name}_scale${suffix})
+        endif()
+        add_test(NAME ${test} COMMAND ${name})
+        set_tests_properties(${test} PROPERTIES
+            LABELS "${labels}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}"
+            TIMEOUT 180)
+    endforeach()
 endfunction()
 
 # game_test_path(<variable> <path>)

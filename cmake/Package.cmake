@@ -41,5 +41,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming, fonts-arphic-ukai, fonts-dseg, fonts-dejavu-core, fonts-liberation2")
+    "fonts-arphic-uming, fonts-arphic-ukai, fonts-dseg, fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -33,6 +33,12 @@ WaitResult TimedWait::wait(double seconds, const QObject *owner) const
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (interrupted())
             return WaitResult::Interrupted;
+        // Events posted during that pass are handled now, not in the sleep below: Qt's Windows
+        // dispatcher delivers them at the start of a sleeping pass and sleeps on regardless, so one
+        // whose wake-up message that pass already took (a timer's, say) would wait for the next.
+        QCoreApplication::sendPostedEvents();
+        if (interrupted())
+            return WaitResult::Interrupted;
         const double left = seconds - (clock.seconds() - start);
         if (!(left >= 0.0)) // a wait of no number of seconds is over at once
             return WaitResult::Elapsed;

@@ -1,9 +1,18 @@
-// Placing at the usual position, then fitting the frame into the screen's available geometry.
+// Placing at the usual position, then fitting the frame into the screen's available geometry as the
+// window is first shown, when its frame is known.
 #include "common/screenfit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cmath>
+#endif
 
 namespace common {
 
@@ -20,6 +29,79 @@ int shiftInto(int start, int length, int low, int high)
     return 0;
 }
 
+// The frame around a shown top-level window's client area, in its logical pixels.
+QMargins frameMargins(QWidget *window)
+{
+#ifdef Q_OS_WIN
+    // Qt leaves out the resize borders, which Windows 10 draws invisible but Wine and older Windows
+    // draw as borders: Windows' own frame counts them.
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    RECT outer;
+    RECT inner;
+    POINT origin{0, 0};
+    if (GetWindowRect(handle, &outer) && GetClientRect(handle, &inner) && ClientToScreen(handle, &origin)) {
+        const qreal ratio = window->devicePixelRatioF();
+        const auto logical = [ratio](long pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+        return QMargins(logical(origin.x - outer.left), logical(origin.y - outer.top),
+                        logical(outer.right - origin.x - inner.right),
+                        logical(outer.bottom - origin.y - inner.bottom));
+    }
+#endif
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// Moves its window onto the screen at the window's first show, then goes. A window that can be
+// resized and is larger than the screen's available area is made small enough to fit.
+class ScreenKeeper : public QObject {
+public:
+    static constexpr const char *Name = "screenKeeper";
+
+    explicit ScreenKeeper(QWidget *window) : QObject(window), window(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Show) {
+            window->removeEventFilter(this);
+            fit();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QMargins margins = frameMargins(window);
+        QRect frame = window->geometry().marginsAdded(margins);
+        QScreen *screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = window->screen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        if (window->minimumSize() != window->maximumSize()) {
+            const QSize room = available.marginsRemoved(margins).size();
+            const QSize client = window->size().boundedTo(room).expandedTo(window->minimumSize());
+            if (client != window->size()) {
+                window->resize(client);
+                frame.setSize(client.grownBy(margins));
+            }
+        }
+        const QRect fitted = fitRect(frame, available);
+        if (fitted != frame)
+            window->move(window->pos() + (fitted.topLeft() - frame.topLeft()));
+    }
+
+    QWidget *window;
+};
+
 } // namespace
 
 QRect fitRect(const QRect &frame, const QRect &available)
@@ -34,16 +116,13 @@ QRect fitRect(const QRect &frame, const QRect &available)
 void placeOnScreen(QWidget *window, const QRect &usual)
 {
     window->setGeometry(usual);
-    QScreen *screen = QGuiApplication::screenAt(usual.center());
-    if (!screen)
-        screen = window->screen();
-    if (!screen)
-        return;
-    const QRect frame(window->frameGeometry().topLeft() - window->geometry().topLeft() + usual.topLeft(),
-                      window->frameGeometry().size());
-    const QRect fitted = fitRect(frame, screen->availableGeometry());
-    if (fitted != frame)
-        window->move(window->pos() + (fitted.topLeft() - frame.topLeft()));
+    keepOnScreen(window);
+}
+
+void keepOnScreen(QWidget *window)
+{
+    if (!window->findChild<QObject *>(QLatin1String(ScreenKeeper::Name), Qt::FindDirectChildrenOnly))
+        new ScreenKeeper(window);
 }
 
 } // namespace common

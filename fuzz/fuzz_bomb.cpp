@@ -1,18 +1,14 @@
 // A scripted player for the mine-clearing rules. The input is a stream of commands: presses with any
-// button at any position (also off the field, huge or not a number), PLAY, the two label clicks, the
+// button on any cell (also off the field, far off it either way), PLAY, the two label clicks, the
 // three levels, clock ticks, and the answers to the loss and win boxes; the random source plays back
 // values taken from the input too, and now and then a command runs from inside a box. After every
-// command the open count must equal the open cells, the label must show it, and the mines must stay
-// where the last new field laid them.
+// command the open count must equal the open cells, the view must have been shown it, and the mines
+// must stay where the last new field laid them.
 #include "fuzz/fuzzinput.h"
 #include "fuzz/fuzzrandom.h"
 
-#include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
-#include "common/numbertext.h"
-
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -21,26 +17,27 @@ using namespace bomb;
 
 namespace {
 
-// Shows nothing; remembers the open-count label and answers the boxes from the input.
+// Shows nothing; remembers the open count it was last shown and answers the boxes from the input.
 class SilentView final : public FieldView {
 public:
     explicit SilentView(fuzz::Input &input) : input(input) {}
 
-    QString openCountText;
+    int shownOpenCount = -1;
     bool ended = false;
 
-    void clearSurface() override {}
-    void drawRaisedCell(int, int) override {}
-    void drawOpenedCell(int, int, const QString &, QRgb) override {}
-    void drawFlagMark(int, int, QRgb) override {}
-    void showOpenCount(const QString &text) override { openCountText = text; }
-    void showSeconds(const QString &) override {}
+    void fieldCleared() override {}
+    void fieldLaid() override {}
+    void pressAccepted(QPoint) override {}
+    void cellOpened(QPoint, int) override {}
+    void flagSet(QPoint) override {}
+    void flagTaken(QPoint) override {}
+    void showOpenCount(int count) override { shownOpenCount = count; }
+    void showSeconds(int) override {}
     void startClock() override {}
     void stopClock() override {}
     void beep() override {}
-    void loadMinePicture() override {}
-    void showMinePicture(int, int) override {}
-    void hideMinePicture() override {}
+    void fatalMineMarked(QPoint) override {}
+    void fatalMineCleared() override {}
     bool announceLoss() override { return goesOn(); }
     bool announceWin() override { return goesOn(); }
 
@@ -85,25 +82,23 @@ void check(const State &state, const SilentView &view, const std::vector<int> &m
     int open = 0;
     for (int row = 0; row < state.rowCount; ++row)
         for (int col = 0; col < state.colCount; ++col)
-            open += state.cellState(col, row) == Opened;
+            open += state.cellState(col, row) == CellState::Opened;
     FUZZ_CHECK(state.openCount == open);
-    FUZZ_CHECK(view.openCountText == common::paddedNumber(open));
+    FUZZ_CHECK(view.shownOpenCount == open);
     FUZZ_CHECK(minesOf(state) == mines);
     FUZZ_CHECK(int(mines.size()) == state.mineCount);
-    FUZZ_CHECK(state.gameOver == 0 || state.gameOver == 1);
 }
 
-double coordinate(fuzz::Input &input)
+// A column or row: mostly on or just past the largest field, now and then far off it either way.
+int coordinate(fuzz::Input &input)
 {
     switch (input.below(16)) {
     case 0:
-        return std::numeric_limits<double>::quiet_NaN();
+        return input.byte() & 1 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     case 1:
-        return input.byte() & 1 ? std::numeric_limits<double>::infinity() : -1e300;
-    case 2:
-        return -double(input.byte());
+        return -1 - input.byte();
     default:
-        return input.byte() * 3 + input.below(3) / 2.0; // 0 to 766: the whole window and past it
+        return input.below(32); // every column and row of every level, and a few past the widest
     }
 }
 
@@ -141,14 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             newField = false;
             break;
         default: {
-            static constexpr int Buttons[] = {LeftButton, LeftButton, RightButton, MiddleButton, NoButton, 3};
-            const int button = Buttons[input.below(6)];
-            const double x = coordinate(input);
-            const double y = coordinate(input);
-            // Mapped to a cell as the window maps a press, so that the mapping meets every position too.
-            const State &state = game.state();
-            if (const std::optional<QPoint> cell = cellAt(QPointF(x, y), state.colCount, state.rowCount))
-                game.pressCell(button, cell->x(), cell->y());
+            // Six entries, as the seed corpus was written for; the last two stand for any other button.
+            static constexpr Button Buttons[] = {Button::Left,   Button::Left, Button::Right,
+                                                 Button::Middle, Button::None, Button::None};
+            const Button button = Buttons[input.below(6)];
+            const int col = coordinate(input);
+            const int row = coordinate(input);
+            game.pressCell(button, QPoint(col, row));
             newField = false;
             break;
         }

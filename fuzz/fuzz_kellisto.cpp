@@ -1,17 +1,31 @@
 // A scripted player for the box-pushing rules. The input's first 140 bytes are a board (each byte one
 // cell character, "0" to "6" or something else), read as level 1 by the level loader; the rest
-// are commands: moves, undos, taking every move back, and reloading the level. After every command the
-// counters must agree with the board, the cart must stand on the board, and taking back every move
-// must give the loaded level back exactly.
+// are commands: moves, undos, pushing a box by its cell, taking every move back, and reloading the
+// level. After every command the counters must agree with the board, the cart must stand on the board,
+// the board and step count the view was told must be the rules' own, and taking back every move must
+// give the loaded level back exactly.
 #include "fuzz/fuzzinput.h"
 
 #include "box_pushing/puzzle.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace kellisto;
 
 namespace {
+
+// The board and step count as the reports give them.
+struct ToldView final : PuzzleView {
+    std::array<Tile, CellCount> board{};
+    qint16 steps = -1;
+    void tileChanged(QPoint cell, Tile tile) override
+    {
+        board[std::size_t(cell.y() * Columns + cell.x())] = tile;
+    }
+    void goalsCounted(qint16, qint16) override {}
+    void stepsCounted(qint16 count) override { steps = count; }
+};
 
 struct Snapshot {
     State state;
@@ -24,7 +38,7 @@ struct Snapshot {
     }
 };
 
-int cellsOf(const Puzzle &puzzle, qint16 code)
+int cellsOf(const Puzzle &puzzle, Cell code)
 {
     int count = 0;
     for (int row = 0; row < Rows; ++row)
@@ -46,9 +60,10 @@ QStringList levelFrom(fuzz::Input &input)
     return lines;
 }
 
-void checkCounters(const Puzzle &puzzle, int boxes)
+void checkCounters(const Puzzle &puzzle, const ToldView &view, int boxes)
 {
     const State &state = puzzle.state();
+    FUZZ_CHECK(view.board == state.tiles && view.steps == state.stepCount);
     FUZZ_CHECK(state.coveredCount == cellsOf(puzzle, BoxOnGoal));
     FUZZ_CHECK(state.goalCount == cellsOf(puzzle, Goal) + cellsOf(puzzle, BoxOnGoal)); // goals never move
     FUZZ_CHECK(cellsOf(puzzle, Box) + cellsOf(puzzle, BoxOnGoal) == boxes); // boxes are neither made nor lost
@@ -66,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
     const QStringList level = levelFrom(input);
-    Puzzle puzzle;
+    ToldView view;
+    Puzzle puzzle(&view);
     if (puzzle.loadLevel(1, level) != LoadResult::Loaded)
         std::abort();
     const Snapshot loaded{puzzle.state()};
@@ -87,15 +103,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const qint16 before = puzzle.state().stepCount;
                 const Outcome outcome = puzzle.move(Direction(command % 4));
                 FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (puzzle.state().stepCount == before));
+                FUZZ_CHECK(outcome.levelDone == puzzle.allGoalsCovered());
             }
             break;
         }
-        case 4:
-        case 5: {
+        case 4: {
             const qint16 before = puzzle.state().stepCount;
             const Outcome outcome = puzzle.undoLastMove();
             FUZZ_CHECK(puzzle.state().stepCount == std::max(0, before - 1));
-            FUZZ_CHECK((outcome.kind == MoveKind::Blocked) == (before == 0));
+            FUZZ_CHECK((outcome.kind == MoveKind::Ignored) == (before == 0));
+            FUZZ_CHECK(!outcome.levelDone);
+            break;
+        }
+        case 5: { // a cell of the three by three around the cart, as a click on the board picks one
+            const QPoint cart(puzzle.state().cartX, puzzle.state().cartY);
+            const QPoint cell = cart + QPoint(command / 8 % 3 - 1, command / 24 % 3 - 1);
+            const QPoint away = cell - cart;
+            const bool beside = away.manhattanLength() == 1;
+            const bool box =
+                puzzle.cell(cell.x(), cell.y()) == Box || puzzle.cell(cell.x(), cell.y()) == BoxOnGoal;
+            const Outcome outcome = puzzle.pushBoxAt(cell);
+            FUZZ_CHECK((outcome.kind == MoveKind::Ignored) == !(beside && box));
+            FUZZ_CHECK(outcome.kind != MoveKind::Stepped);
+            FUZZ_CHECK(outcome.levelDone == (outcome.kind != MoveKind::Ignored && puzzle.allGoalsCovered()));
             break;
         }
         case 6:
@@ -112,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             break;
         }
-        checkCounters(puzzle, boxes);
+        checkCounters(puzzle, view, boxes);
     }
     while (puzzle.state().stepCount > 0)
         puzzle.undoLastMove();

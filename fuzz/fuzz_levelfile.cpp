@@ -22,7 +22,7 @@ LoadResult load(Puzzle &puzzle, qint16 level, const QByteArray &file)
     return puzzle.loadLevel(level, lines);
 }
 
-int cellsOf(const Puzzle &puzzle, std::initializer_list<qint16> codes)
+int cellsOf(const Puzzle &puzzle, std::initializer_list<Cell> codes)
 {
     int count = 0;
     for (int row = 0; row < Rows; ++row)
@@ -54,9 +54,9 @@ QStringList wholeLines(QByteArray bytes)
 
 bool sameLevel(const State &a, const State &b)
 {
-    return a.cells == b.cells && a.cellPictures == b.cellPictures && a.cartX == b.cartX &&
-           a.cartY == b.cartY && a.level == b.level && a.goalCount == b.goalCount &&
-           a.coveredCount == b.coveredCount && a.stepCount == b.stepCount;
+    return a.cells == b.cells && a.tiles == b.tiles && a.cartX == b.cartX && a.cartY == b.cartY &&
+           a.level == b.level && a.goalCount == b.goalCount && a.coveredCount == b.coveredCount &&
+           a.stepCount == b.stepCount;
 }
 
 void checkBoard(const Puzzle &puzzle, bool fresh)
@@ -69,15 +69,15 @@ void checkBoard(const Puzzle &puzzle, bool fresh)
     FUZZ_CHECK(state.cartX >= 0 && state.cartX < Columns && state.cartY >= 0 && state.cartY < Rows);
     FUZZ_CHECK(state.stepCount == 0);
     for (int index = 0; index < CellCount; ++index) {
-        const qint16 code = state.cells[index / Columns * Stride + index % Columns];
+        const Cell code = state.cells[index / Columns * Stride + index % Columns];
         FUZZ_CHECK(code >= Outside && code <= Wall);
-        const CellImage image = state.cellPictures[index];
-        if (image.picture >= CartUp && image.picture <= CartRight) {
-            FUZZ_CHECK(image.shown && code == Floor); // a cart stands on the floor it was read from
-        } else if (image.picture != NoPicture) {
-            FUZZ_CHECK(image.shown && image.picture == ownPicture(code));
+        const Tile tile = state.tiles[index];
+        if (tile == Tile::CartUp) {
+            FUZZ_CHECK(code == Floor); // a cart stands on the floor it was read from
+        } else if (tile == Tile::Hidden || tile == Tile::Blank) {
+            FUZZ_CHECK(code == Outside); // blank only where an unknown character stood on nothing
         } else {
-            FUZZ_CHECK(code == Outside); // shown without a picture only where an unknown character stood
+            FUZZ_CHECK(tile == ownTile(code));
         }
     }
     if (fresh) { // on a board that held nothing before, every goal came from this level
@@ -121,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(puzzle.hasLevel() && puzzle.state().level == wanted);
         checkBoard(puzzle, fresh);
     } else { // a missing level changes nothing
-        FUZZ_CHECK(puzzle.state().cells == before.cells &&
-                   puzzle.state().cellPictures == before.cellPictures);
+        FUZZ_CHECK(puzzle.state().cells == before.cells && puzzle.state().tiles == before.tiles);
         FUZZ_CHECK(puzzle.state().goalCount == before.goalCount);
     }
     return 0;

@@ -3,13 +3,12 @@
 // meets its 16-bit limit; every mismatch pause returns true or false from the input, and a command may
 // run from inside it, a deal among them. After every command and at every pause: the open cards are
 // matched pairs plus at most the current try, the faces shown are the open cards, the deal is a
-// shuffle of the twenty cards, the counter shown is tryCount and tryCount is 0 to 32767.
+// shuffle of the twenty cards, the counter shown is tryCount and tryCount is 0 to 32767; a win is
+// reported only with every card face up, with the score that tryCount holds.
 #include "fuzz/fuzzinput.h"
 #include "fuzz/fuzzrandom.h"
 
 #include "memory/memorygame.h"
-
-#include "common/numbertext.h"
 
 #include <algorithm>
 #include <array>
@@ -19,35 +18,40 @@ using namespace memory;
 
 namespace {
 
-class ScriptedBoard final : public BoardView {
+class ScriptedView final : public GameView {
 public:
-    explicit ScriptedBoard(fuzz::Input &input) : input(input) {}
+    explicit ScriptedView(fuzz::Input &input) : input(input) {}
 
     const MemoryGame *game = nullptr;
-    bool dealt = false; // before the first deal every card is still 0
     bool interrupted = false;
     bool quiet = false; // a run of tries answers its pauses without reading the input
     std::function<void()> whilePaused;
     std::array<bool, CardCount> shown{};
-    QString tries = QStringLiteral("0");
+    int tries = 0;
 
-    void showFace(int position, bool visible) override
+    void dealt() override
     {
         FUZZ_CHECK(!interrupted);
-        shown.at(position) = visible;
+        shown = game->state().cardOpen;
+        tries = game->state().tryCount;
     }
-    void setFacePicture(int position, int face) override
+    void cardTurned(int position, bool faceUp) override
     {
         FUZZ_CHECK(!interrupted);
-        FUZZ_CHECK(position >= 0 && position < CardCount && face >= 0 && face < FaceCount);
+        shown.at(position) = faceUp;
     }
-    void showTries(const QString &text) override
+    void triesCounted(int count) override
     {
         FUZZ_CHECK(!interrupted);
-        tries = text;
+        tries = count;
     }
-    void showCaption(const QString &) override { FUZZ_CHECK(!interrupted); }
-    void openGameOver() override { FUZZ_CHECK(!interrupted); }
+    void gameWon(int score) override
+    {
+        FUZZ_CHECK(!interrupted);
+        const auto &open = game->state().cardOpen;
+        FUZZ_CHECK(std::all_of(open.begin(), open.end(), [](bool faceUp) { return faceUp; }));
+        FUZZ_CHECK(score == game->state().tryCount);
+    }
 
     bool pause(double) override
     {
@@ -70,15 +74,14 @@ public:
     void check(bool inPause) const
     {
         const State &state = game->state();
-        std::array<qint16, CardCount> values = state.cardValues;
+        std::array<int, CardCount> values = state.cardValues;
         std::sort(values.begin(), values.end());
         for (int v = 0; v < CardCount; ++v)
-            FUZZ_CHECK(values[v] == (dealt ? v : 0));
+            FUZZ_CHECK(values[v] == (state.dealt ? v : 0));
 
         std::array<int, FaceCount> openOfFace{};
         for (int p = 0; p < CardCount; ++p) {
-            FUZZ_CHECK(state.cardOpen[p] == 0 || state.cardOpen[p] == 1);
-            FUZZ_CHECK(shown[p] == (state.cardOpen[p] == 1));
+            FUZZ_CHECK(shown[p] == state.cardOpen[p]);
             openOfFace[MemoryGame::faceOf(state.cardValues[p])] += state.cardOpen[p];
         }
         int singles = 0;
@@ -86,9 +89,9 @@ public:
             if (openOfFace[face] != 1)
                 continue;
             ++singles;
-            const auto isPick = [&](qint16 pick) {
+            const auto isPick = [&](int pick) {
                 return pick != NoPick && MemoryGame::faceOf(state.cardValues[pick]) == face &&
-                       state.cardOpen[pick] == 1;
+                       state.cardOpen[pick];
             };
             FUZZ_CHECK(isPick(state.firstPick) || (inPause && isPick(state.secondPick)));
         }
@@ -97,7 +100,7 @@ public:
             FUZZ_CHECK(state.secondPick == NoPick);
         FUZZ_CHECK(state.firstPick == NoPick || (state.firstPick >= 0 && state.firstPick < CardCount));
         FUZZ_CHECK(state.tryCount >= 0 && state.tryCount <= 32767);
-        FUZZ_CHECK(tries == common::plainNumber(state.tryCount));
+        FUZZ_CHECK(tries == state.tryCount);
     }
 
 private:
@@ -111,46 +114,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
     auto random = fuzz::scriptedRandom(input, 64);
-    ScriptedBoard board(input);
-    MemoryGame game(board, random);
-    board.game = &game;
-    game.start();
-    board.check(false);
+    ScriptedView view(input);
+    MemoryGame game(view, random);
+    view.game = &game;
+    view.check(false);
 
-    const auto deal = [&] {
-        game.deal();
-        board.dealt = true;
-    };
     const auto click = [&] {
         const int index = input.below(24) - 2; // -2, -1, 20 and 21 are no cell
         const ClickResult result = game.clickCell(index);
         if (result == ClickResult::Interrupted)
-            FUZZ_CHECK(board.interrupted);
+            FUZZ_CHECK(view.interrupted);
     };
-    board.whilePaused = [&] {
+    view.whilePaused = [&] {
         if (input.below(3) == 0)
-            deal();
+            game.deal();
         else
             click();
     };
-    while (!input.empty() && !board.interrupted) {
+    while (!input.empty() && !view.interrupted) {
         const int command = input.below(32);
         if (command < 2) {
-            deal();
+            game.deal();
         } else if (command == 2) {
             // A long run of tries at one pair: up to 51,200 clicks, past the counter's limit.
             const int first = input.below(CardCount);
             const int second = input.below(CardCount);
             const int clicks = (input.byte() + 1) * 200;
-            board.quiet = true;
+            view.quiet = true;
             for (int n = 0; n < clicks; ++n)
                 game.clickCell(n % 2 ? second : first);
-            board.quiet = false;
+            view.quiet = false;
         } else {
             click();
         }
-        if (!board.interrupted)
-            board.check(false);
+        if (!view.interrupted)
+            view.check(false);
     }
     return 0;
 }

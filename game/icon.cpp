@@ -33,12 +33,4 @@ QPixmap penPixmap(int size)
     return pixmap;
 }
 
-QIcon penIcon()
-{
-    QIcon icon;
-    icon.addPixmap(penPixmap(32));
-    icon.addPixmap(penPixmap(16));
-    return icon;
-}
-
 } // namespace noughts

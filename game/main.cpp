@@ -2,14 +2,14 @@
 #include "game/mainwindow.h"
 
 #include "common/ending.h"
-#include "common/fonts.h"
+#include "common/language.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    common::installFontSubstitutes();
+    common::installSystemLanguage(QStringLiteral("game"));
     common::AppEnding ending;
     noughts::MainWindow window(ending);
     window.show();

@@ -1,5 +1,5 @@
 // The main window: nine board buttons, the new-game and exit buttons, the outcome line and the help
-// menu. It turns a click into one rules call and shows what the rules report.
+// menu. It turns a click into one rules call and shows what the rules report, as their view.
 #pragma once
 
 #include "game/noughtsandcrosses.h"
@@ -19,7 +19,7 @@ class Ending;
 
 namespace noughts {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private BoardView {
     Q_OBJECT
 
 public:
@@ -34,13 +34,15 @@ private:
     void buildBoard(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenu();
-    void cellClicked(int index);
+    void markPlaced(int cell, Mark mark) override;
+    void gameOver(Outcome outcome) override;
+    void boardCleared() override;
+    void showCell(int index, Mark mark);
     void showOutcome(const QString &text);
-    void newGame();
     void focusFirstEmptyCell();
 
     common::Ending &ending;
-    NoughtsAndCrosses rules;
+    NoughtsAndCrosses rules{*this};
 
     std::array<QPushButton *, NoughtsAndCrosses::CellCount> cellButtons{};
     QPushButton *newGameButton = nullptr;

@@ -1,62 +1,69 @@
-// Moves, the line scan and the new game.
+// Moves, the line check and the new game.
 #include "game/noughtsandcrosses.h"
 
 namespace noughts {
 
-MoveResult NoughtsAndCrosses::move(int index)
-{
-    if (index < 0 || index >= CellCount || gameState.winner != 0 || cell(index) != Empty)
-        return MoveResult::Ignored;
+namespace {
 
-    if (gameState.turn == 0) {
-        cell(index) = Nought;
-        gameState.turn = 1;
-    } else {
-        cell(index) = Cross;
-        gameState.turn = 0;
-    }
-    scanForLines();
-    if (gameState.winner != 0)
-        return MoveResult::Won;
-    return boardIsFull() ? MoveResult::Drawn : MoveResult::Placed;
+// Cells of the three columns, the three rows and the two diagonals.
+constexpr int Lines[8][3] = {{0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 1, 2},
+                             {3, 4, 5}, {6, 7, 8}, {0, 4, 8}, {2, 4, 6}};
+
+} // namespace
+
+MoveResult NoughtsAndCrosses::move(int cell)
+{
+    if (cell < 0 || cell >= CellCount)
+        return MoveResult::OffBoard;
+    if (gameState.outcome != Outcome::InPlay)
+        return MoveResult::GameOver;
+    if (markAt(cell) != Mark::Empty)
+        return MoveResult::Taken;
+
+    const bool noughtMoves = gameState.turn == Player::Nought;
+    const Mark placed = noughtMoves ? Mark::Nought : Mark::Cross;
+    markAt(cell) = placed;
+    gameState.turn = noughtMoves ? Player::Cross : Player::Nought;
+    // Play stops at the first line, so only the player who just moved can have one.
+    if (hasLine(placed))
+        gameState.outcome = noughtMoves ? Outcome::NoughtWon : Outcome::CrossWon;
+    else if (boardIsFull())
+        gameState.outcome = Outcome::Drawn;
+
+    view.markPlaced(cell, placed);
+    if (gameState.outcome == Outcome::InPlay)
+        return MoveResult::Placed;
+    view.gameOver(gameState.outcome);
+    return gameState.outcome == Outcome::Drawn ? MoveResult::Drawn : MoveResult::Won;
 }
 
 void NoughtsAndCrosses::newGame()
 {
     gameState = State{};
+    view.boardCleared();
 }
 
-Mark NoughtsAndCrosses::mark(int index) const
+Mark NoughtsAndCrosses::mark(int cell) const
 {
-    if (index < 0 || index >= CellCount)
-        return Empty;
-    return Mark(gameState.board[index / 3][index % 3]);
+    if (cell < 0 || cell >= CellCount)
+        return Mark::Empty;
+    return gameState.board[cell / 3][cell % 3];
 }
 
-// Columns and rows first, then the two diagonals; a later match overwrites an earlier one. Only the
-// player who just moved can have a line, so the order never changes who wins.
-void NoughtsAndCrosses::scanForLines()
+bool NoughtsAndCrosses::hasLine(Mark held) const
 {
-    const auto &board = gameState.board;
-    const auto checkLine = [this](qint16 first, qint16 middle, qint16 last) {
-        for (qint16 player : {qint16(Nought), qint16(Cross)}) {
-            if (first == player && middle == player && last == player)
-                gameState.winner = player;
-        }
-    };
-    for (int i = 0; i < 3; ++i) {
-        checkLine(board[0][i], board[1][i], board[2][i]);
-        checkLine(board[i][0], board[i][1], board[i][2]);
+    for (const auto &line : Lines) {
+        if (mark(line[0]) == held && mark(line[1]) == held && mark(line[2]) == held)
+            return true;
     }
-    checkLine(board[0][0], board[1][1], board[2][2]);
-    checkLine(board[0][2], board[1][1], board[2][0]);
+    return false;
 }
 
 bool NoughtsAndCrosses::boardIsFull() const
 {
     for (const auto &row : gameState.board) {
-        for (qint16 mark : row) {
-            if (mark == Empty)
+        for (Mark mark : row) {
+            if (mark == Mark::Empty)
                 return false;
         }
     }

@@ -1,45 +1,63 @@
 // The rules of noughts and crosses: a 3 by 3 board, "O" always moving first, a line of three winning and a
-// full board without a line a draw. No widgets here: the window turns a click into move() and draws
-// what it returns.
+// full board without a line a draw. No widgets and no texts here: the rules tell a view which mark went
+// where and how the game ended, and the window turns that into captions.
 #pragma once
-
-#include <QtGlobal>
 
 namespace noughts {
 
-enum Mark : qint16 { Empty = 0, Nought = 1, Cross = 2 };
-
-// The whole of one game as plain small integers, so that a test or the fuzzer can read it and compare
-// two of them field by field.
-struct State {
-    qint16 board[3][3] = {}; // [row][column]: 0 empty, 1 "O", 2 "X"
-    qint16 turn = 0;         // 0: "O" moves next, 1: "X" moves next
-    qint16 winner = 0;       // 0: no line yet, 1: "O" has a line, 2: "X" has a line
-};
+enum class Mark { Empty, Nought, Cross };
+enum class Player { Nought, Cross };
+enum class Outcome { InPlay, NoughtWon, CrossWon, Drawn };
 
 enum class MoveResult {
-    Ignored, // a taken cell, a finished game or an index off the board: nothing changed
-    Placed,  // the mark stands and the game goes on
-    Won,     // the mark completed a line
-    Drawn,   // the mark filled the board without a line
+    Placed,   // the mark stands and the game goes on
+    Won,      // the mark completed a line
+    Drawn,    // the mark filled the board without a line
+    Taken,    // the cell holds a mark already: nothing changed and the turn stays
+    GameOver, // the game was won or drawn before: nothing changed
+    OffBoard, // no such cell: nothing changed
+};
+
+// The whole of one game, so that a window can be drawn from it and a test or the fuzzer can compare two.
+struct State {
+    Mark board[3][3] = {}; // [row][column]
+    Player turn = Player::Nought;
+    Outcome outcome = Outcome::InPlay;
+
+    bool operator==(const State &) const = default;
+};
+
+// What the board shows changes only through these reports, in the order they come.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    // A mark was put on a cell; the turn has passed and the outcome is already decided.
+    virtual void markPlaced(int cell, Mark mark) = 0;
+    // The mark just placed ended the game with this outcome.
+    virtual void gameOver(Outcome outcome) = 0;
+    // A new game: every cell is empty and "O" moves.
+    virtual void boardCleared() = 0;
 };
 
 class NoughtsAndCrosses {
 public:
     static constexpr int CellCount = 9;
 
-    // Places the mover's mark on cell `index` (0 to 8, row by row from the top left).
-    MoveResult move(int index);
+    explicit NoughtsAndCrosses(BoardView &view) : view(view) {}
+
+    // Places the mover's mark on `cell` (0 to 8, row by row from the top left).
+    MoveResult move(int cell);
     void newGame();
 
     const State &state() const { return gameState; }
-    Mark mark(int index) const;
+    Mark mark(int cell) const;
 
 private:
-    qint16 &cell(int index) { return gameState.board[index / 3][index % 3]; }
-    void scanForLines();
+    Mark &markAt(int cell) { return gameState.board[cell / 3][cell % 3]; }
+    bool hasLine(Mark held) const;
     bool boardIsFull() const;
 
+    BoardView &view;
     State gameState;
 };
 

@@ -6,10 +6,12 @@
 #include "memory/palette.h"
 #include "memory/sysinfo.h"
 
+#include "common/dialogparts.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 #include "common/wrappedlabel.h"
 
 #include <QCoreApplication>
@@ -36,11 +38,8 @@ template <typename Label = QLabel>
 Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, qreal points,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(dialogFont(points));
-    label->setAlignment(alignment);
+    auto *label =
+        common::placedLabel<Label>(parent, QLatin1String(name), text, place, dialogFont(points), alignment);
     label->setWordWrap(true);
     return label;
 }
@@ -73,7 +72,7 @@ AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget
       system(system), dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowIcon(eyeIcon());
+    setWindowIcon(common::windowIcon());
     paintWindowColours(this);
     setFont(dialogFont(9));
     const QRect client = twipsRect(2340, 1935, 5730, 3555);
@@ -84,23 +83,23 @@ AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget
     bulbPicture->setObjectName(QStringLiteral("picIcon"));
     bulbPicture->setPixmap(lightBulbPicture(devicePixelRatioF()));
     bulbPicture->setGeometry(twipsRect(240, 240, 480, 480));
-    bulbPicture->setAccessibleName(QStringLiteral("燈泡"));
+    bulbPicture->setAccessibleName(tr("燈泡"));
 
     titleLabel = makeLabel(this, "lblTitle", {}, twipsRect(1050, 240, 3885, 480), 14.25,
                            Qt::AlignHCenter | Qt::AlignTop);
     versionLabel = makeLabel(this, "lblVersion", {}, twipsRect(1050, 780, 4125, 255), 11.25);
     noteLabel = makeLabel<common::WrappedLabel>(
         this, "lblDescription",
-        QStringLiteral("此遊戲為共享軟體，歡迎大家多多下載來玩，如有任何批評指教請 mail 到") + ContactAddress,
+        tr("此遊戲為共享軟體，歡迎大家多多下載來玩，如有任何批評指教請 mail 到%1").arg(ContactAddress),
         twipsRect(1050, 1365, 3885, 930), 12);
-    rightsLabel = makeLabel(this, "lblDisclaimer", QStringLiteral("版權所有 © 2026 小遊戲工作室"),
+    rightsLabel = makeLabel(this, "lblDisclaimer", tr("版權所有 © 2026 小遊戲工作室"),
                             twipsRect(255, 2625, 3870, 825), 12, Qt::AlignHCenter | Qt::AlignTop);
 
-    okButton = makeButton(this, "cmdOK", QStringLiteral("確定"), twipsRect(4245, 2625, 1260, 345));
+    okButton = makeButton(this, "cmdOK", tr("確定"), twipsRect(4245, 2625, 1260, 345));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects, which closes it too
     systemInfoButton =
-        makeButton(this, "cmdSysInfo", QStringLiteral("系統資訊(&S)..."), twipsRect(4260, 3075, 1245, 345));
+        makeButton(this, "cmdSysInfo", tr("系統資訊(&S)..."), twipsRect(4260, 3075, 1245, 345));
     connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
     fitCaption(systemInfoButton);
 
@@ -110,9 +109,9 @@ AboutDialog::AboutDialog(SystemAccess &system, common::Dialogs &dialogs, QWidget
 void AboutDialog::showTitleAndVersion()
 {
     const QString title = QCoreApplication::applicationName();
-    setWindowTitle(QStringLiteral("關於 ") + title);
+    setWindowTitle(tr("關於 %1").arg(title));
     const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    versionLabel->setText(QStringLiteral("版本 %1.%2.%3")
+    versionLabel->setText(tr("版本 %1.%2.%3")
                               .arg(version.majorVersion())
                               .arg(version.minorVersion())
                               .arg(version.microVersion()));
@@ -123,7 +122,7 @@ void AboutDialog::startSystemInfo()
 {
     if (sysinfo::startSystemInfo(system))
         return;
-    dialogs.message(this, QStringLiteral("無法取得系統資訊!"), QCoreApplication::applicationName(),
+    dialogs.message(this, tr("無法取得系統資訊!"), QCoreApplication::applicationName(),
                     common::MessageIcon::None, common::MessageButtons::Ok);
 }
 

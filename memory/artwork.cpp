@@ -343,16 +343,6 @@ QPixmap facePicture(int face, qreal devicePixelRatio)
     return draw(devicePixelRatio, Faces.at(static_cast<std::size_t>(face)));
 }
 
-QString faceName(int face)
-{
-    static const std::array<QString, 10> names{QStringLiteral("笑臉"), QStringLiteral("白雲"),
-                                               QStringLiteral("地球"), QStringLiteral("房子和紅色汽車"),
-                                               QStringLiteral("閃電"), QStringLiteral("聖誕樹"),
-                                               QStringLiteral("客機"), QStringLiteral("一道雲"),
-                                               QStringLiteral("雪花"), QStringLiteral("紫紅色汽車")};
-    return names.at(static_cast<std::size_t>(face));
-}
-
 QPixmap smileyPicture(bool laughing, qreal devicePixelRatio)
 {
     return draw(devicePixelRatio, laughing ? Drawing(laughingFace) : Drawing(smilingFace));
@@ -368,14 +358,6 @@ QPixmap eyePixmap(int size)
     QPixmap pixmap = draw(size / qreal(PictureSize), blueEye);
     pixmap.setDevicePixelRatio(1.0);
     return pixmap;
-}
-
-QIcon eyeIcon()
-{
-    QIcon icon;
-    for (const int size : {32, 64})
-        icon.addPixmap(eyePixmap(size));
-    return icon;
 }
 
 } // namespace memory

@@ -5,20 +5,17 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QString>
 
 namespace memory {
 
 inline constexpr int PictureSize = 32;
 
 QPixmap facePicture(int face, qreal devicePixelRatio);
-// What a player would hear for each face.
-QString faceName(int face);
 
 QPixmap smileyPicture(bool laughing, qreal devicePixelRatio);
 QPixmap lightBulbPicture(qreal devicePixelRatio);
-// The window icon at `size` pixels, for the window and for the desktop's icon files alike.
+// The game's icon at `size` pixels, drawn by the build for the desktop's icon files and the window
+// icon.
 QPixmap eyePixmap(int size);
-QIcon eyeIcon();
 
 } // namespace memory

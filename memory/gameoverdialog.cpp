@@ -5,8 +5,12 @@
 #include "memory/artwork.h"
 #include "memory/palette.h"
 
+#include "common/dialogparts.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,12 +27,8 @@ namespace {
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(windowsFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    return common::placedLabel(parent, QLatin1String(name), text, place,
+                               windowsFont(QStringLiteral("新細明體"), 12, false, ChineseBig5Charset));
 }
 
 // Both pictures of a pair at one place, the laughing one over the smiling one until the first tick.
@@ -40,7 +40,8 @@ std::array<QLabel *, 2> makePair(QWidget *parent, const QString &name, int left,
         picture->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
         picture->setPixmap(smileyPicture(index == 1, parent->devicePixelRatioF()));
         picture->setGeometry(twipsRect(left, top, 480, 480));
-        picture->setAccessibleName(index == 1 ? QStringLiteral("大笑的臉") : QStringLiteral("微笑的臉"));
+        picture->setAccessibleName(index == 1 ? GameOverDialog::tr("大笑的臉")
+                                              : GameOverDialog::tr("微笑的臉"));
         pair[index] = picture;
     }
     return pair;
@@ -60,23 +61,23 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
     : QWidget(parent, Qt::Window), phases(phases)
 {
     setObjectName(QStringLiteral("frmOver"));
-    setWindowTitle(QStringLiteral("遊戲過關"));
-    setWindowIcon(eyeIcon());
+    setWindowTitle(tr("遊戲過關"));
+    setWindowIcon(common::windowIcon());
     paintWindowColours(this);
     setFont(windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset));
     resize(common::twipsSize(3990, 2580));
+    common::keepOnScreen(this);
 
-    messageFrame = new QGroupBox(QStringLiteral(" 遊戲過關 "), this);
+    messageFrame = new QGroupBox(tr(" 遊戲過關 "), this);
     messageFrame->setObjectName(QStringLiteral("Frame1"));
     messageFrame->setGeometry(twipsRect(240, 240, 3492, 2052));
 
-    congratulationsLabel = makeLabel(messageFrame, "Label1", QStringLiteral("非常恭喜您過關了..."),
-                                     twipsRect(720, 360, 2295, 375));
-    scoreCaption =
-        makeLabel(messageFrame, "Label2", QStringLiteral("您的成績是："), twipsRect(720, 720, 1452, 252));
+    congratulationsLabel =
+        makeLabel(messageFrame, "Label1", tr("非常恭喜您過關了..."), twipsRect(720, 360, 2295, 375));
+    scoreCaption = makeLabel(messageFrame, "Label2", tr("您的成績是："), twipsRect(720, 720, 1452, 252));
     scoreLabel = makeLabel(messageFrame, "lblNum", QStringLiteral("0"), twipsRect(2280, 720, 492, 252));
 
-    okButton = new QPushButton(QStringLiteral("確定"), messageFrame);
+    okButton = new QPushButton(tr("確定"), messageFrame);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setGeometry(twipsRect(1200, 1320, 975, 495));
     okButton->setFont(windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset));
@@ -95,9 +96,9 @@ GameOverDialog::GameOverDialog(SmileyPhases &phases, QWidget *parent)
         timer->start(400);
 }
 
-void GameOverDialog::showScore(const QString &text)
+void GameOverDialog::showScore(int tries)
 {
-    scoreLabel->setText(text);
+    scoreLabel->setText(common::plainNumber(tries));
 }
 
 void GameOverDialog::switchLeftSmileys()

@@ -1,5 +1,5 @@
-// The game-over dialog: an ordinary window that congratulates the player, shows the score copied from
-// the main window, and switches the two faces beside the message between smiling and laughing every
+// The game-over dialog: an ordinary window that congratulates the player, shows the score the game
+// reported, and switches the two faces beside the message between smiling and laughing every
 // 0.4 seconds for as long as it is open. It does not block the main window.
 #pragma once
 
@@ -26,7 +26,7 @@ class GameOverDialog : public QWidget {
 public:
     explicit GameOverDialog(SmileyPhases &phases, QWidget *parent = nullptr);
 
-    void showScore(const QString &text);
+    void showScore(int tries);
 
 private:
     void switchLeftSmileys();

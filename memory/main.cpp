@@ -5,7 +5,7 @@
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
-#include "common/fonts.h"
+#include "common/language.h"
 #include "common/randomsource.h"
 
 #ifdef _WIN32
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     memory::applyBuildSettings();
-    common::installFontSubstitutes();
+    common::installSystemLanguage(QStringLiteral("memory"));
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     common::SystemRandom random;

@@ -1,5 +1,5 @@
-// Layout and wiring of the main window, and the keyboard's card cursor. Places and sizes are in
-// twips, 15 to the pixel at scale 1.
+// Layout and wiring of the main window, the board drawn from the game's state, and the keyboard's card
+// cursor. Places and sizes are in twips, 15 to the pixel at scale 1.
 #include "memory/mainwindow.h"
 
 #include "memory/aboutdialog.h"
@@ -11,7 +11,10 @@
 #include "common/clock.h"
 #include "common/ending.h"
 #include "common/fonts.h"
+#include "common/numbertext.h"
+#include "common/screenfit.h"
 #include "common/twips.h"
+#include "common/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -42,7 +45,7 @@ public:
     {
         setObjectName(QStringLiteral("cursorMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("選牌框")); // the card it marks is what the reader hears
+        setAccessibleName(MainWindow::tr("選牌框")); // the card it marks is what the reader hears
         hide();
     }
 
@@ -65,6 +68,24 @@ protected:
     }
 };
 
+// What a player hears for each face, in the order of the pictures.
+QString faceName(int face)
+{
+    static const std::array<const char *, FaceCount> names{
+        QT_TRANSLATE_NOOP("memory::MainWindow", "笑臉"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "白雲"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "地球"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "房子和紅色汽車"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "閃電"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "聖誕樹"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "客機"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "一道雲"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "雪花"),
+        QT_TRANSLATE_NOOP("memory::MainWindow", "紫紅色汽車"),
+    };
+    return MainWindow::tr(names.at(static_cast<std::size_t>(face)));
+}
+
 } // namespace
 
 MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
@@ -74,12 +95,11 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
-    setWindowIcon(eyeIcon());
-    faceAt.fill(-1);
+    setWindowIcon(common::windowIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAccessibleName(QStringLiteral("牌桌"));
+    client->setAccessibleName(tr("牌桌"));
     client->setFocusPolicy(Qt::StrongFocus); // by Tab and by a click on any card
     client->installEventFilter(this);
     board = client;
@@ -88,8 +108,7 @@ MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock,
     buildBoard(client);
     buildMenu();
     resize(common::twipsSize(6285, 5490) + QSize(0, menuBar()->sizeHint().height()));
-
-    rules.start();
+    common::keepOnScreen(this);
 }
 
 // Dialogs that are still open when the window goes away go with it.
@@ -102,7 +121,7 @@ MainWindow::~MainWindow()
 void MainWindow::buildBoard(QWidget *client)
 {
     const QFont counterFont = windowsFont(QStringLiteral("新細明體"), 12, true, ChineseBig5Charset);
-    triesCaption = new QLabel(QStringLiteral("次數："), client);
+    triesCaption = new QLabel(tr("次數："), client);
     triesCaption->setObjectName(QStringLiteral("Label1"));
     triesCaption->setFont(counterFont);
     triesCaption->move(twipsRect(2520, 240, 780, 240).topLeft());
@@ -146,18 +165,18 @@ void MainWindow::buildBoard(QWidget *client)
 
 void MainWindow::buildMenu()
 {
-    gameMenu = menuBar()->addMenu(QStringLiteral("遊戲(&G)"));
+    gameMenu = menuBar()->addMenu(tr("遊戲(&G)"));
     gameMenu->setObjectName(QStringLiteral("game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("新遊戲(&N)"), this, &MainWindow::newDeal);
+    newGameAction = gameMenu->addAction(tr("新遊戲(&N)"), this, &MainWindow::newDeal);
     newGameAction->setObjectName(QStringLiteral("new"));
     newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    exitAction = gameMenu->addAction(QStringLiteral("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
+    exitAction = gameMenu->addAction(tr("離開遊戲(&E)"), this, [this] { ending.endProgram(); });
     exitAction->setObjectName(QStringLiteral("exit"));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("說明(&H)"));
+    helpMenu = menuBar()->addMenu(tr("說明(&H)"));
     helpMenu->setObjectName(QStringLiteral("help"));
-    aboutAction = helpMenu->addAction(QStringLiteral("關於(&A)"), this, &MainWindow::showAbout);
+    aboutAction = helpMenu->addAction(tr("關於(&A)"), this, &MainWindow::showAbout);
     aboutAction->setObjectName(QStringLiteral("about"));
     aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
@@ -190,6 +209,13 @@ bool MainWindow::cursorShown() const
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The board paints before its cards: a face drawn for another pixel ratio (the window moved to
+        // another screen, or the screen's scale changed) is drawn again for this one first.
+        if (watched == board && rules.state().dealt &&
+            cardFaces[0]->pixmap().devicePixelRatio() != devicePixelRatioF())
+            drawFacePictures();
+        break;
     case QEvent::MouseButtonPress:
         cursorMark->hide(); // a mouse player sees the board as it always was
         break;
@@ -272,43 +298,57 @@ void MainWindow::showAbout()
 // A screen reader hears where a cell is and, once its card is face up, which face it shows.
 void MainWindow::nameCell(int position)
 {
-    const QString place =
-        QStringLiteral("第 %1 列第 %2 格，").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1);
-    const bool faceUp = faceAt[position] >= 0 && cardFaces[position]->isVisibleTo(this);
-    const QString name = place + (faceUp ? faceName(faceAt[position]) : QStringLiteral("蓋著"));
+    const State &state = rules.state();
+    const bool faceUp = state.dealt && state.cardOpen[position];
+    const QString shown = faceUp ? faceName(MemoryGame::faceOf(state.cardValues[position])) : tr("蓋著");
+    //: %1 the row, %2 the column, %3 the face shown or that the card is face down
+    const QString name =
+        tr("第 %1 列第 %2 格，%3").arg(position / ColumnCount + 1).arg(position % ColumnCount + 1).arg(shown);
     cellFrames[position]->setAccessibleName(name);
     cardFaces[position]->setAccessibleName(name);
 }
 
-void MainWindow::showFace(int position, bool visible)
+void MainWindow::drawFacePictures()
 {
-    cardFaces[position]->setVisible(visible);
-    nameCell(position);
+    const State &state = rules.state();
+    for (int p = 0; p < CardCount; ++p)
+        cardFaces[p]->setPixmap(facePixmap(MemoryGame::faceOf(state.cardValues[p])));
 }
 
-void MainWindow::setFacePicture(int position, int face)
+// A holder gets its picture at the first deal that uses it, so no face is drawn before a game starts,
+// and a new one when the window's pixel ratio is no longer the one it was drawn at.
+QPixmap MainWindow::facePixmap(int face)
 {
-    // A holder gets its picture at the first deal that uses it: no face shows before a game starts.
     QLabel *holder = faceHolders[face];
-    if (holder->pixmap().isNull())
+    if (holder->pixmap().isNull() || holder->pixmap().devicePixelRatio() != devicePixelRatioF())
         holder->setPixmap(facePicture(face, devicePixelRatioF()));
-    cardFaces[position]->setPixmap(holder->pixmap());
-    faceAt[position] = face;
+    return holder->pixmap();
+}
+
+// A new deal: every card face down with its face ready, and the counter back to 0.
+void MainWindow::dealt()
+{
+    const State &state = rules.state();
+    for (int p = 0; p < CardCount; ++p)
+        cardTurned(p, state.cardOpen[p]);
+    drawFacePictures();
+    triesCounted(state.tryCount);
+    setWindowTitle(tr("遊戲進行中"));
+}
+
+void MainWindow::cardTurned(int position, bool faceUp)
+{
+    cardFaces[position]->setVisible(faceUp);
     nameCell(position);
 }
 
-void MainWindow::showTries(const QString &text)
+void MainWindow::triesCounted(int tries)
 {
-    triesLabel->setText(text);
-}
-
-void MainWindow::showCaption(const QString &caption)
-{
-    setWindowTitle(caption);
+    triesLabel->setText(common::plainNumber(tries));
 }
 
 // A win while an earlier game-over dialog is still open brings that one forward with the new score.
-void MainWindow::openGameOver()
+void MainWindow::gameWon(int tries)
 {
     if (!gameOverWindow) {
         gameOverWindow = new GameOverDialog(smileyPhases);
@@ -316,8 +356,8 @@ void MainWindow::openGameOver()
     }
     gameOverWindow->show();
     gameOverWindow->raise();
-    setWindowTitle(QStringLiteral("遊戲過關"));
-    gameOverWindow->showScore(triesLabel->text());
+    setWindowTitle(tr("遊戲過關"));
+    gameOverWindow->showScore(tries);
 }
 
 bool MainWindow::pause(double seconds)

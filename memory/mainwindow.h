@@ -1,8 +1,10 @@
 // The main window: the tries counter, the board of twenty framed cells with their faces, the hidden
-// holders of the ten face pictures and the menus. It turns a click into one game call, shows what the
-// game reports, keeps the window live through the mismatch pause, and opens the game-over and About
-// dialogs without blocking itself. The board also plays from the keyboard: a card cursor that the
-// arrow keys move and Space or Return turns, drawn only while the keyboard is in use.
+// holders of the ten face pictures and the menus. It turns a click into one game call, draws what the
+// game reports as faces, numbers and captions, keeps the window live through the mismatch pause, and
+// opens the game-over and About dialogs without blocking itself. The faces are drawn for the pixel
+// ratio of the screen the window is on, and again when that changes. The board also plays from the
+// keyboard: a card cursor that the arrow keys move and Space or Return turns, drawn only while the
+// keyboard is in use.
 #pragma once
 
 #include "memory/aboutdialog.h"
@@ -17,6 +19,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPixmap;
 
 namespace common {
 class ClickLabel;
@@ -30,7 +33,7 @@ namespace memory {
 
 class SystemAccess;
 
-class MainWindow : public QMainWindow, private BoardView {
+class MainWindow : public QMainWindow, private GameView {
     Q_OBJECT
 
 public:
@@ -59,12 +62,13 @@ private:
     void announceCursor();
     void showAbout();
     void nameCell(int position);
+    void drawFacePictures();
+    QPixmap facePixmap(int face);
 
-    void showFace(int position, bool visible) override;
-    void setFacePicture(int position, int face) override;
-    void showTries(const QString &text) override;
-    void showCaption(const QString &caption) override;
-    void openGameOver() override;
+    void dealt() override;
+    void cardTurned(int position, bool faceUp) override;
+    void triesCounted(int tries) override;
+    void gameWon(int tries) override;
     bool pause(double seconds) override;
 
     const common::Clock &clock;
@@ -74,8 +78,7 @@ private:
     MemoryGame rules;
     SmileyPhases smileyPhases;
     bool closed = false;
-    std::array<int, CardCount> faceAt{}; // the face picture each card face holds, -1 for none
-    int cursor = 0;                      // the card the keyboard turns, row by row from the top left
+    int cursor = 0; // the card the keyboard turns, row by row from the top left
     QPointer<GameOverDialog> gameOverWindow;
     QPointer<AboutDialog> aboutWindow;
 

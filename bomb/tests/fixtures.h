@@ -2,7 +2,6 @@
 // lays them.
 #pragma once
 
-#include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
 #include <QList>
@@ -36,10 +35,10 @@ inline QList<double> drawsFor(const QList<QPoint> &mines, int cols, int rows)
     return draws;
 }
 
-// Centre of a cell in client pixels.
+// Centre of a cell in client pixels: the field's corner is at (20, 60), and cells lie 21 pixels apart.
 inline QPoint cellCentre(int col, int row)
 {
-    return QPoint(FieldLeft + 21 * col + 10, FieldTop + 21 * row + 10);
+    return QPoint(20 + 21 * col + 10, 60 + 21 * row + 10);
 }
 
 // A wall of eight mines down column 3 and one mine in each right-hand corner: columns 0 to 2 open

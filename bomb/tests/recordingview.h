@@ -1,10 +1,9 @@
-// A FieldView for tests of the game alone: every drawing, label text, clock change, beep, picture
-// and announcement is recorded in order as a short line, and the announcements answer from a script.
+// A FieldView for tests of the rules alone: everything the game reports is recorded in order as a
+// short line in the game's terms, and the announcements answer from a script.
 #pragma once
 
 #include "bomb/minefield.h"
 
-#include <QColor>
 #include <QStringList>
 
 #include <functional>
@@ -14,16 +13,17 @@ namespace bomb::testing {
 class RecordingView final : public FieldView {
 public:
     QStringList events;
-    QString openCountText;
-    QString secondsText;
+    int openCount = -1; // as last shown; -1 before anything was
+    int seconds = -1;
     bool clockRunning = true; // true at first, so that a test sees start-up stop the clock
     int beeps = 0;
-    int raisedCells = 0;
     bool lossGoesOn = true;
     bool winGoesOn = true;
     std::function<void()> whileAnnouncing;
+    // The state of the game under test, set before its first field, so that each "laid" line gives the
+    // field's size.
+    const State *field = nullptr;
 
-    static QString colourName(QRgb colour) { return QColor(colour).name(); }
     int count(const QString &prefix) const
     {
         int n = 0;
@@ -32,29 +32,27 @@ public:
         return n;
     }
 
-    void clearSurface() override { events << "clear"; }
-    void drawRaisedCell(int col, int row) override
+    void fieldCleared() override { events << "clear"; }
+    void fieldLaid() override
     {
-        ++raisedCells;
-        events << QString("raised %1 %2").arg(col).arg(row);
+        events << QString("laid %1 by %2").arg(field->colCount).arg(field->rowCount);
     }
-    void drawOpenedCell(int col, int row, const QString &text, QRgb colour) override
+    void pressAccepted(QPoint cell) override { events << QString("press %1 %2").arg(cell.x()).arg(cell.y()); }
+    void cellOpened(QPoint cell, int value) override
     {
-        events << QString("open %1 %2 '%3' %4").arg(col).arg(row).arg(text, colourName(colour));
+        events << QString("open %1 %2 = %3").arg(cell.x()).arg(cell.y()).arg(value);
     }
-    void drawFlagMark(int col, int row, QRgb colour) override
+    void flagSet(QPoint cell) override { events << QString("flag %1 %2").arg(cell.x()).arg(cell.y()); }
+    void flagTaken(QPoint cell) override { events << QString("unflag %1 %2").arg(cell.x()).arg(cell.y()); }
+    void showOpenCount(int count) override
     {
-        events << QString("flag %1 %2 %3").arg(col).arg(row).arg(colourName(colour));
+        openCount = count;
+        events << QString("open count %1").arg(count);
     }
-    void showOpenCount(const QString &text) override
+    void showSeconds(int shown) override
     {
-        openCountText = text;
-        events << "Label1 '" + text + "'";
-    }
-    void showSeconds(const QString &text) override
-    {
-        secondsText = text;
-        events << "Label4 '" + text + "'";
+        seconds = shown;
+        events << QString("seconds %1").arg(shown);
     }
     void startClock() override
     {
@@ -71,12 +69,11 @@ public:
         ++beeps;
         events << "beep";
     }
-    void loadMinePicture() override { events << "load picture"; }
-    void showMinePicture(int col, int row) override
+    void fatalMineMarked(QPoint cell) override
     {
-        events << QString("show picture %1 %2").arg(col).arg(row);
+        events << QString("mark %1 %2").arg(cell.x()).arg(cell.y());
     }
-    void hideMinePicture() override { events << "hide picture"; }
+    void fatalMineCleared() override { events << "unmark"; }
     bool announceLoss() override
     {
         events << "loss";

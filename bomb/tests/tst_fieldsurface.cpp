@@ -1,6 +1,10 @@
 // The drawing surface pixel by pixel: a closed cell's seven boxes at their exact pixels, an opened
 // cell flat with its text and no background, a flag drawn and taken away without a trace, boxes with
 // both corners, clearing to dark green over the whole largest field, and sharp boxes at twice the scale.
+// Then the field drawn in the game's terms: cells at their places, the counts 7 and 8 readable, the
+// colour a mine is written in, which is whatever the last press or drawing left, and the whole field
+// drawn again from its state at another pixel ratio.
+#include "bomb/fielddrawing.h"
 #include "bomb/fieldsurface.h"
 #include "bomb/minefield.h"
 
@@ -8,6 +12,8 @@
 
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 using namespace bomb;
 
@@ -34,6 +40,34 @@ QSet<QRgb> coloursIn(const FieldSurface &surface, const QRect &area)
     return colours;
 }
 
+QSet<QRgb> coloursIn(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+    return colours;
+}
+
+QRect cellBox(int col, int row)
+{
+    return QRect(20 + 21 * col, 60 + 21 * row, 21, 21);
+}
+
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
+}
+
+// What a drawing does before a mine is opened.
+enum class Before { Nothing, FlagSet, FlagTaken, PressOnThree, OpenedTwo, PressOnAMine };
+using Steps = QList<Before>;
+
 FieldSurface surfaceWithACell()
 {
     FieldSurface surface;
@@ -44,6 +78,8 @@ FieldSurface surfaceWithACell()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class TestFieldSurface : public QObject {
     Q_OBJECT
@@ -57,6 +93,12 @@ private slots:
     void boxesIncludeBothCorners();
     void clearingCoversTheLargestField();
     void boxesStaySharpAtTwiceTheScale();
+    void fieldIsDrawnCellByCell();
+    void countsSevenAndEightReadOnGrey_data();
+    void countsSevenAndEightReadOnGrey();
+    void mineTakesTheLastTextColour_data();
+    void mineTakesTheLastTextColour();
+    void drawnAgainAtAnotherRatioAsIfDrawnThere();
 };
 
 void TestFieldSurface::raisedCellHasItsSevenBoxes_data()
@@ -160,6 +202,135 @@ void TestFieldSurface::boxesStaySharpAtTwiceTheScale()
     QCOMPARE(QColor(at(surface, 81, 161)), QColor(Black));
     QCOMPARE(QColor(at(surface, 82, 130)), QColor(Green));
     QCOMPARE(coloursIn(surface, QRect(38, 118, 48, 48)), QSet<QRgb>({Green, White, Grey, Dark, Black}));
+}
+
+void TestFieldSurface::fieldIsDrawnCellByCell()
+{
+    FieldDrawing drawing;
+    drawing.setFont(common::windowsFont(QStringLiteral("新細明體"), 9));
+    const State field; // 8 by 8
+    drawing.clear();
+    QCOMPARE(coloursIn(drawing.image(), drawing.image().rect()), QSet<QRgb>{Green});
+    drawing.layField(field);
+    const QImage closed = drawing.image().copy(cellBox(2, 0));
+    QCOMPARE(coloursIn(drawing.image(), cellBox(7, 7)), QSet<QRgb>({White, Grey, Dark, Black}));
+    QCOMPARE(QColor(drawing.image().pixel(188, 228)), QColor(Green)); // nothing past the last cell
+
+    drawing.openCell(QPoint(1, 0), 3);
+    QCOMPARE(coloursIn(drawing.image(), cellBox(1, 0)), QSet<QRgb>({Grey, countColour(3)}));
+    drawing.setFlag(QPoint(2, 0));
+    QCOMPARE(coloursIn(drawing.image(), cellBox(2, 0)), QSet<QRgb>({White, Grey, Dark, Black, Red}));
+    drawing.takeFlag(QPoint(2, 0));
+    QCOMPARE(drawing.image().copy(cellBox(2, 0)), closed);
+    QCOMPARE(coloursIn(drawing.image(), cellBox(3, 0)), QSet<QRgb>({White, Grey, Dark, Black}));
+}
+
+void TestFieldSurface::countsSevenAndEightReadOnGrey_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("7") << 7;
+    QTest::newRow("8") << 8;
+}
+
+void TestFieldSurface::countsSevenAndEightReadOnGrey()
+{
+    QFETCH(int, count);
+    const QRgb colour = countColour(count);
+    const double face = luminance(Grey);
+    QVERIFY2((face + 0.05) / (luminance(colour) + 0.05) >= 4.5, qPrintable(QColor(colour).name()));
+    for (int other = 0; other <= 8; ++other)
+        if (other != count)
+            QVERIFY(countColour(other) != colour);
+
+    // Also right after a flag was taken away, when the text colour is the face's own.
+    FieldDrawing drawing;
+    drawing.layField(State());
+    drawing.setFlag(QPoint(5, 5));
+    drawing.takeFlag(QPoint(5, 5));
+    drawing.openCell(QPoint(1, 1), count);
+    QCOMPARE(coloursIn(drawing.image(), cellBox(1, 1)), QSet<QRgb>({Grey, colour}));
+}
+
+void TestFieldSurface::mineTakesTheLastTextColour_data()
+{
+    QTest::addColumn<Steps>("before");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("at first, black") << Steps{} << countColour(0);
+    QTest::newRow("after a flag, red") << Steps{Before::FlagSet} << Red;
+    QTest::newRow("after a flag was taken, the face's grey")
+        << Steps{Before::FlagSet, Before::FlagTaken} << Grey;
+    QTest::newRow("after a press read a 3 and drew nothing")
+        << Steps{Before::FlagSet, Before::PressOnThree} << countColour(3);
+    QTest::newRow("after an opened 2") << Steps{Before::PressOnThree, Before::OpenedTwo} << countColour(2);
+    QTest::newRow("a press on a mine keeps it")
+        << Steps{Before::OpenedTwo, Before::PressOnAMine} << countColour(2);
+}
+
+void TestFieldSurface::mineTakesTheLastTextColour()
+{
+    QFETCH(Steps, before);
+    QFETCH(QRgb, colour);
+    FieldDrawing drawing;
+    drawing.layField(State());
+    for (const Before step : before) {
+        switch (step) {
+        case Before::FlagSet:
+            drawing.setFlag(QPoint(6, 6));
+            break;
+        case Before::FlagTaken:
+            drawing.takeFlag(QPoint(6, 6));
+            break;
+        case Before::PressOnThree:
+            drawing.readCell(3);
+            break;
+        case Before::OpenedTwo:
+            drawing.openCell(QPoint(0, 0), 2);
+            break;
+        case Before::PressOnAMine:
+            drawing.readCell(Mine);
+            break;
+        case Before::Nothing:
+            break;
+        }
+    }
+    drawing.openCell(QPoint(3, 3), Mine);
+    QSet<QRgb> expected{Grey, colour};
+    QCOMPARE(coloursIn(drawing.image(), cellBox(3, 3)), expected);
+}
+
+void TestFieldSurface::drawnAgainAtAnotherRatioAsIfDrawnThere()
+{
+    State field;
+    const auto setState = [&field](QPoint cell, CellState state, int value) {
+        field.cellStates[cell.y() * GridStride + cell.x()] = state;
+        field.cellValues[cell.y() * GridStride + cell.x()] = static_cast<qint8>(value);
+    };
+    // A flag, a flag taken away, an opened 3, and a mine written in the colour of the 3 read last.
+    const auto play = [&](FieldDrawing &drawing) {
+        drawing.clear();
+        drawing.layField(field);
+        drawing.setFlag(QPoint(1, 1));
+        drawing.setFlag(QPoint(2, 2));
+        drawing.takeFlag(QPoint(2, 2));
+        drawing.openCell(QPoint(4, 0), 1);
+        drawing.readCell(3);
+        drawing.openCell(QPoint(5, 5), Mine);
+    };
+    FieldDrawing atOne(1.0);
+    play(atOne);
+    FieldDrawing atTwo(2.0);
+    play(atTwo);
+    setState(QPoint(1, 1), CellState::Flagged, 0);
+    setState(QPoint(4, 0), CellState::Opened, 1);
+    setState(QPoint(5, 5), CellState::Opened, Mine);
+
+    atOne.matchPixelRatio(field, 2.0);
+    QCOMPARE(atOne.image(), atTwo.image());
+    atOne.matchPixelRatio(field, 1.0);
+    atTwo.matchPixelRatio(field, 1.0);
+    QCOMPARE(atOne.image(), atTwo.image());
+    QCOMPARE(atOne.image().size(), QSize(FieldSurface::Width, FieldSurface::Height));
+    QCOMPARE(coloursIn(atOne.image(), cellBox(5, 5)), QSet<QRgb>({Grey, countColour(3)}));
 }
 
 QTEST_MAIN(TestFieldSurface)

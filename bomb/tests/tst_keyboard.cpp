@@ -63,7 +63,7 @@ struct Window : ScriptedWindow {
     {
         return field()->grab(fieldRect()).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage drawn() const { return mainWindow.surface().image().copy(fieldRect()); }
+    QImage drawn() const { return mainWindow.drawing().image().copy(fieldRect()); }
 };
 
 QKeyCombination key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -141,11 +141,11 @@ void TestKeyboard::wholeGameByKeys()
     QCOMPARE(w.dialogs.messageTexts(), messages);
     QCOMPARE(w.openCount(), openCount);
     QCOMPARE(w.beeper.beeps, beeps);
-    QCOMPARE(w.state().gameOver == 1, over);
+    QCOMPARE(w.state().gameOver, over);
     Cells flagged;
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col)
-            if (w.state().cellState(col, row) == Flagged)
+            if (w.state().cellState(col, row) == CellState::Flagged)
                 flagged << QPoint(col, row);
     QCOMPARE(flagged, flags);
     QCOMPARE(w.ending.endCount, 0);
@@ -251,7 +251,7 @@ void TestKeyboard::mousePlayerSeesOnlyTheField()
     QVERIFY(changed > 0);
 
     QTest::mouseClick(w.field(), Qt::LeftButton, {}, cellCentre(0, 5));
-    QCOMPARE(w.state().cellState(0, 5), Opened);
+    QCOMPARE(w.state().cellState(0, 5), CellState::Opened);
     QCOMPARE(w.shown(), w.drawn());
 }
 

@@ -1,8 +1,9 @@
 // The window driven by real presses and clicks: its layout, colours and menus, the loss with its
-// picture, box and two beeps, the win announced from inside a flood (Yes plays on, No ends the program,
-// also through a real message box), closing the window while a box is up, the clock with PLAY, the
-// label clicks after a loss, the level commands, help, about and exit, and where the mine picture
-// comes from.
+// picture, box and two beeps, the colour earlier presses leave for the mine, the win announced from
+// inside a flood (Yes plays on, No ends the program, also through a real message box), closing the
+// window while a box is up, the clock with PLAY, the label clicks after a loss, the level commands,
+// help, about and exit, and where the mine picture comes from.
+#include "bomb/icon.h"
 #include "bomb/mainwindow.h"
 #include "bomb/minepicture.h"
 #include "bomb/tests/scriptedwindow.h"
@@ -13,6 +14,7 @@
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -72,7 +74,7 @@ struct Window : ScriptedWindow {
         QTest::mouseClick(label(name), Qt::LeftButton);
     }
     void tick() const { QVERIFY(QMetaObject::invokeMethod(clock(), "timeout")); }
-    QColor pixel(int x, int y) const { return mainWindow.surface().image().pixelColor(x, y); }
+    QColor pixel(int x, int y) const { return mainWindow.drawing().image().pixelColor(x, y); }
 };
 
 } // namespace
@@ -89,6 +91,8 @@ private slots:
     void everyControlHasAnAccessibleName();
     void screenReadersReadEachCellAsItIsShown();
     void mineLosesWithItsPictureBoxAndTwoBeeps();
+    void mineIsWrittenInTheColourThePressesLeft_data();
+    void mineIsWrittenInTheColourThePressesLeft();
     void winIsAnnouncedFromInsideTheFlood_data();
     void winIsAnnouncedFromInsideTheFlood();
     void noInARealMessageBoxEndsTheProgram();
@@ -121,6 +125,7 @@ void TestMainWindow::opensWithItsLayout()
 {
     Window w(columnWall());
     QCOMPARE(w.mainWindow.windowTitle(), QString("Drevanto"));
+    QCOMPARE(common::testing::iconMismatches(w.mainWindow.windowIcon(), dynamitePixmap, {16, 32}), QString());
     QCOMPARE(w.client()->size(), QSize(312, 214));
     QCOMPARE(w.play()->geometry(), QRect(8, 8, 49, 25));
     QCOMPARE(w.play()->text(), QString(" PLAY"));
@@ -225,14 +230,14 @@ void TestMainWindow::pressMapsToACell()
     QFETCH(double, y);
     QFETCH(QPoint, flagged);
     Window w(columnWall());
-    const QImage before = w.mainWindow.surface().image().copy();
+    const QImage before = w.mainWindow.drawing().image().copy();
     w.mainWindow.fieldPressed(Qt::RightButton, QPointF(x, y));
-    const QImage &after = w.mainWindow.surface().image();
+    const QImage &after = w.mainWindow.drawing().image();
     QSet<QPoint> flags;
     QRect changed;
     for (int row = 0; row < w.state().rowCount; ++row)
         for (int col = 0; col < w.state().colCount; ++col)
-            if (w.state().cellState(col, row) == Flagged)
+            if (w.state().cellState(col, row) == CellState::Flagged)
                 flags.insert(QPoint(col, row));
     for (int py = 0; py < after.height(); ++py)
         for (int px = 0; px < after.width(); ++px)
@@ -243,7 +248,7 @@ void TestMainWindow::pressMapsToACell()
         QVERIFY(changed.isNull()); // nothing drawn
     } else {
         QCOMPARE(flags, QSet<QPoint>{flagged});
-        QCOMPARE(QPoint(w.state().clickedCol, w.state().clickedRow), flagged);
+        QCOMPARE(w.state().clickedCell, flagged);
         // The red "B" lies on the pressed cell's box, which starts at x 20 and y 60, 21 pixels apart.
         QVERIFY(!changed.isNull());
         QVERIFY(QRect(20 + 21 * flagged.x(), 60 + 21 * flagged.y(), 21, 21).contains(changed));
@@ -343,6 +348,35 @@ void TestMainWindow::mineLosesWithItsPictureBoxAndTwoBeeps()
     QCOMPARE(w.text("Label1"), QString(" 24"));
 }
 
+void TestMainWindow::mineIsWrittenInTheColourThePressesLeft_data()
+{
+    QTest::addColumn<QList<Qt::MouseButton>>("buttons");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("a middle press on a closed 3")
+        << QList<Qt::MouseButton>{Qt::MiddleButton} << QPoint(2, 4) << QColor(128, 0, 0);
+    QTest::newRow("a left press on a flagged 0")
+        << QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton} << QPoint(5, 5) << QColor(0, 0, 0);
+    QTest::newRow("a flag taken away, the face's grey")
+        << QList<Qt::MouseButton>{Qt::RightButton, Qt::RightButton} << QPoint(5, 5) << QColor(192, 192, 192);
+}
+
+void TestMainWindow::mineIsWrittenInTheColourThePressesLeft()
+{
+    QFETCH(QList<Qt::MouseButton>, buttons);
+    QFETCH(QPoint, cell);
+    QFETCH(QColor, colour);
+    Window w(columnWall());
+    for (const Qt::MouseButton button : buttons)
+        w.press(button, cell.x(), cell.y());
+    w.press(Qt::LeftButton, 3, 4);
+    QSet<QRgb> drawn; // under the mine picture, on the drawing
+    for (int y = 60 + 21 * 4; y < 60 + 21 * 5; ++y)
+        for (int x = 20 + 21 * 3; x < 20 + 21 * 4; ++x)
+            drawn.insert(w.pixel(x, y).rgb());
+    QCOMPARE(drawn, QSet<QRgb>({qRgb(192, 192, 192), colour.rgb()}));
+}
+
 void TestMainWindow::winIsAnnouncedFromInsideTheFlood_data()
 {
     QTest::addColumn<MessageAnswer>("answer");
@@ -430,7 +464,7 @@ void TestMainWindow::clockRunsFromPlayAndLevelsKeepIt()
     QCOMPARE(w.text("Label4"), QString(" 2"));
 
     w.action("mnuPratice")->trigger();
-    QCOMPARE(int(w.state().colCount), 16);
+    QCOMPARE(w.state().colCount, 16);
     QVERIFY(w.clock()->isActive());
     QVERIFY(w.state().seconds >= 2);
     QVERIFY(w.text("Label4") != QString(" 0"));
@@ -462,7 +496,7 @@ void TestMainWindow::labelClicksAfterALossKeepTheLock()
     w.tick();
     w.tick();
     w.press(Qt::LeftButton, 3, 0);
-    QCOMPARE(int(w.state().gameOver), 1);
+    QVERIFY(w.state().gameOver);
 
     w.click(qPrintable(label));
     QCOMPARE(w.text("Label1"), QString(" 0"));
@@ -506,11 +540,11 @@ void TestMainWindow::levelCommandsLayTheirField()
     QVERIFY(w.picture()->isVisible());
 
     w.action(qPrintable(command))->trigger();
-    QCOMPARE(int(w.state().colCount), cols);
-    QCOMPARE(int(w.state().rowCount), rows);
-    QCOMPARE(int(w.state().mineCount), mines);
-    QCOMPARE(int(w.state().gameOver), 0);
-    QCOMPARE(int(w.state().openCount), 0);
+    QCOMPARE(w.state().colCount, cols);
+    QCOMPARE(w.state().rowCount, rows);
+    QCOMPARE(w.state().mineCount, mines);
+    QVERIFY(!w.state().gameOver);
+    QCOMPARE(w.state().openCount, 0);
     QVERIFY(!w.picture()->isVisible());
     QCOMPARE(w.text("Label1"), QString(" 0"));
     const int right = 20 + 21 * cols - 1;
@@ -630,14 +664,14 @@ void TestMainWindow::minePictureKeepsItsPixelsAtTwiceTheScale()
     const QString file = dir.filePath("3.bmp");
     QVERIFY(checker.save(file, "BMP"));
 
-    const QImage fromFile = loadMinePicture(file, 2.0).toImage();
+    const QImage fromFile = minePicture(readMinePicture(file), 2.0).toImage();
     QCOMPARE(fromFile.size(), QSize(4, 4));
     QCOMPARE(fromFile.deviceIndependentSize(), QSizeF(2, 2));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             QCOMPARE(fromFile.pixelColor(x, y), checker.pixelColor(x / 2, y / 2)); // whole pixels, no blur
 
-    const QImage ours = loadMinePicture(dir.filePath("missing.bmp"), 2.0).toImage();
+    const QImage ours = minePicture(readMinePicture(dir.filePath("missing.bmp")), 2.0).toImage();
     QCOMPARE(ours.size(), QSize(42, 42));
     QCOMPARE(ours.deviceIndependentSize(), QSizeF(21, 21));
 }

@@ -1,13 +1,13 @@
-// The game without its window: laying a field for each level, redrawn repeats, grids outside a smaller
-// field, presses mapped to cells, flags, the depth-first flood and its region, the colour rule, loss
-// and win with their beeps and announcements, the counts 7 and 8, the clock, and the commands.
+// The rules without a window or a QApplication: laying a field for each level, redrawn repeats, grids
+// outside a smaller field, presses on and off the field, flags, the depth-first flood and its region,
+// presses that read a mine, loss and win with their beeps and announcements, the clock, and the
+// commands, each against what the game reports in its own terms.
 #include "bomb/minefield.h"
 #include "bomb/tests/fixtures.h"
 #include "bomb/tests/recordingview.h"
 
 #include "common/testing/scriptedrandom.h"
 
-#include <QColor>
 #include <QSet>
 #include <QTest>
 
@@ -20,6 +20,8 @@ using namespace bomb::testing;
 using common::testing::ScriptedRandom;
 
 Q_DECLARE_METATYPE(bomb::Level)
+Q_DECLARE_METATYPE(bomb::Button)
+Q_DECLARE_METATYPE(bomb::CellState)
 
 namespace {
 
@@ -33,6 +35,7 @@ struct Game {
     explicit Game(const QList<QPoint> &mines = {}, Level level = Level::Beginner, quint64 seed = 1)
         : random({}, seed)
     {
+        view.field = &field.state();
         field.load();
         const LevelSize size = sizeOf(level);
         fixture = drawsFor(mines, size.cols, size.rows);
@@ -50,8 +53,8 @@ struct Game {
         random.append(fixture);
         field.playClicked();
     }
-    void press(int button, int col, int row) { field.pressCell(button, col, row); }
-    QSet<QPoint> cellsIn(qint16 code) const
+    void press(Button button, int col, int row) { field.pressCell(button, QPoint(col, row)); }
+    QSet<QPoint> cellsIn(CellState code) const
     {
         QSet<QPoint> cells;
         for (int row = 0; row < state().rowCount; ++row)
@@ -64,7 +67,7 @@ struct Game {
     {
         QList<QPoint> cells;
         for (const QString &event : view.events) {
-            if (event.startsWith("open ")) {
+            if (event.startsWith("open ") && !event.startsWith("open count")) {
                 const QStringList parts = event.split(' ');
                 cells << QPoint(parts[1].toInt(), parts[2].toInt());
             }
@@ -96,7 +99,7 @@ QSet<QPoint> expectedRegion(const State &state, QPoint start)
         pending.pop();
         if (cell.x() < 0 || cell.y() < 0 || cell.x() >= state.colCount || cell.y() >= state.rowCount)
             continue;
-        if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == Flagged)
+        if (region.contains(cell) || state.cellState(cell.x(), cell.y()) == CellState::Flagged)
             continue;
         region.insert(cell);
         if (state.value(cell.x(), cell.y()) == 0)
@@ -105,16 +108,6 @@ QSet<QPoint> expectedRegion(const State &state, QPoint start)
                     pending.push(cell + QPoint(dx, dy));
     }
     return region;
-}
-
-double luminance(QRgb colour)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-           0.0722 * channel(qBlue(colour));
 }
 
 } // namespace
@@ -139,9 +132,8 @@ private slots:
     void endingDuringTheLossStopsAtOnce();
     void winInTheMiddleOfAFlood_data();
     void winInTheMiddleOfAFlood();
-    void countsSevenAndEightReadOnGrey_data();
-    void countsSevenAndEightReadOnGrey();
     void clockCountsAndStandsAtTheTop();
+    void startUpStopsTheClockAndClearsTheField();
     void commandsResetWhatTheyShould();
 };
 
@@ -163,18 +155,18 @@ void TestMinefield::newFieldLaysTheLevel()
     Game game({}, level, seed);
     const State &state = game.state();
     const LevelSize size = sizeOf(level);
-    QCOMPARE(int(state.colCount), size.cols);
-    QCOMPARE(int(state.rowCount), size.rows);
-    QCOMPARE(int(state.mineCount), size.mines);
+    QCOMPARE(state.colCount, size.cols);
+    QCOMPARE(state.rowCount, size.rows);
+    QCOMPARE(state.mineCount, size.mines);
 
     int mines = 0;
     for (int row = 0; row < size.rows; ++row) {
         for (int col = 0; col < size.cols; ++col) {
-            QCOMPARE(int(state.cellState(col, row)), int(Closed));
+            QCOMPARE(state.cellState(col, row), CellState::Closed);
             if (state.value(col, row) == Mine)
                 ++mines;
             else
-                QCOMPARE(int(state.value(col, row)), bruteForceCount(state, col, row));
+                QCOMPARE(state.value(col, row), bruteForceCount(state, col, row));
         }
     }
     QCOMPARE(mines, size.mines);
@@ -184,7 +176,7 @@ void TestMinefield::newFieldLaysTheLevel()
         positions.insert(state.minePositions[k]);
     }
     QCOMPARE(int(positions.size()), size.mines);
-    QCOMPARE(game.view.openCountText, QString(" 0"));
+    QCOMPARE(game.view.openCount, 0);
 }
 
 void TestMinefield::repeatedDrawIsDrawnAgain()
@@ -192,6 +184,7 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
     RecordingView view;
     ScriptedRandom random;
     Minefield field(view, random);
+    view.field = &field.state();
     field.load();
     view.events.clear();
     const int reseedsBefore = random.reseedCount();
@@ -203,33 +196,27 @@ void TestMinefield::repeatedDrawIsDrawnAgain()
 
     QCOMPARE(random.reseedCount(), reseedsBefore + 1);
     QCOMPARE(random.drawCount(), 12);
-    QCOMPARE(int(field.state().minePositions[1]), 5);
-    QCOMPARE(int(field.state().minePositions[2]), 7);
-    QCOMPARE(int(field.state().minePositions[10]), 56);
+    QCOMPARE(field.state().minePositions[1], 5);
+    QCOMPARE(field.state().minePositions[2], 7);
+    QCOMPARE(field.state().minePositions[10], 56);
     int mines = 0;
     for (int index = 0; index < 64; ++index)
         mines += field.state().value(index % 8, index / 8) == Mine;
     QCOMPARE(mines, 10);
-    QCOMPARE(view.raisedCells, 64);
-    QCOMPARE(view.events.first(), QString("raised 0 0"));
-    QCOMPARE(view.events[1], QString("raised 1 0"));
-    QCOMPARE(view.events[8], QString("raised 0 1"));
-    QCOMPARE(view.events[63], QString("raised 7 7"));
+    QCOMPARE(view.events, QStringList({"laid 8 by 8", "open count 0"}));
 }
 
 void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
 {
     Game game({}, Level::Expert, 7);
-    game.press(LeftButton, 20, 12);
-    game.press(RightButton, 27, 15);
+    game.press(Button::Left, 20, 12);
+    game.press(Button::Right, 27, 15);
     const State before = game.state();
 
-    game.view.raisedCells = 0;
     game.view.events.clear();
     game.field.chooseLevel(Level::Beginner);
     const State &after = game.state();
-    QCOMPARE(game.view.raisedCells, 64);
-    QCOMPARE(game.view.events.first(), QString("hide picture"));
+    QCOMPARE(game.view.events, QStringList({"unmark", "clear", "laid 8 by 8", "open count 0"}));
     for (int row = 0; row < GridStride; ++row) {
         for (int col = 0; col < GridStride; ++col) {
             if (col < 8 && row < 8)
@@ -238,7 +225,7 @@ void TestMinefield::smallerFieldLeavesTheRestOfTheGrids()
             QCOMPARE(after.cellState(col, row), before.cellState(col, row));
         }
     }
-    QCOMPARE(int(after.cellState(27, 15)), int(Flagged)); // left over, outside the field, never read
+    QCOMPARE(after.cellState(27, 15), CellState::Flagged); // left over, outside the field, never read
 }
 
 void TestMinefield::pressFlagsItsCellOrNothing_data()
@@ -263,21 +250,22 @@ void TestMinefield::pressFlagsItsCellOrNothing()
     QFETCH(QPoint, cell);
     QFETCH(bool, onTheField);
     Game game(columnWall());
-    game.press(RightButton, cell.x(), cell.y());
+    game.press(Button::Right, cell.x(), cell.y());
     if (!onTheField) {
-        QVERIFY(game.cellsIn(Flagged).isEmpty());
+        QVERIFY(game.cellsIn(CellState::Flagged).isEmpty());
         QVERIFY(game.view.events.isEmpty());
     } else {
-        QCOMPARE(game.cellsIn(Flagged), QSet<QPoint>{cell});
-        QCOMPARE(QPoint(game.state().clickedCol, game.state().clickedRow), cell);
-        QCOMPARE(game.view.events.last(), QString("flag %1 %2 #ff0000").arg(cell.x()).arg(cell.y()));
+        QCOMPARE(game.cellsIn(CellState::Flagged), QSet<QPoint>{cell});
+        QCOMPARE(game.state().clickedCell, cell);
+        QCOMPARE(game.view.events.first(), QString("press %1 %2").arg(cell.x()).arg(cell.y()));
+        QCOMPARE(game.view.events.last(), QString("flag %1 %2").arg(cell.x()).arg(cell.y()));
     }
 }
 
 void TestMinefield::floodGoesDepthFirstTopRowFirst()
 {
     Game game(columnWall());
-    game.press(LeftButton, 0, 0);
+    game.press(Button::Left, 0, 0);
     QList<QPoint> rowByRow;
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 3; ++col)
@@ -285,13 +273,12 @@ void TestMinefield::floodGoesDepthFirstTopRowFirst()
     // Depth first: each row of the strip is finished before the next (a breadth-first fill would
     // open (0, 1) third).
     QCOMPARE(game.openedInOrder(), rowByRow);
-    QCOMPARE(game.view.events[0], QString("open 0 0 ' 0' #000000"));
-    QCOMPARE(game.view.events[2], QString("open 1 0 ' 0' #000000"));
-    QCOMPARE(game.view.events[4], QString("open 2 0 ' 2' #008000"));
-    QCOMPARE(game.view.events[10], QString("open 2 1 ' 3' #800000"));
-    QCOMPARE(int(game.state().openCount), 24);
-    QCOMPARE(game.view.count("Label1"), 24);
-    QCOMPARE(game.view.openCountText, QString(" 24"));
+    QCOMPARE(game.view.events.mid(0, 6), QStringList({"press 0 0", "open 0 0 = 0", "open count 1",
+                                                      "open 1 0 = 0", "open count 2", "open 2 0 = 2"}));
+    QCOMPARE(game.view.events[11], QString("open 2 1 = 3"));
+    QCOMPARE(game.state().openCount, 24);
+    QCOMPARE(game.view.count("open count"), 24);
+    QCOMPARE(game.view.openCount, 24);
     QCOMPARE(game.view.beeps, 0);
 }
 
@@ -340,80 +327,80 @@ void TestMinefield::floodOpensExactlyTheRegion()
         QVERIFY2(found, "seed 99 has no empty cell in that row");
     }
     for (const QPoint &flag : flags)
-        game.press(RightButton, flag.x(), flag.y());
-    const QSet<QPoint> flagged = game.cellsIn(Flagged);
+        game.press(Button::Right, flag.x(), flag.y());
+    const QSet<QPoint> flagged = game.cellsIn(CellState::Flagged);
     const QSet<QPoint> expected = expectedRegion(game.state(), press);
 
-    game.press(LeftButton, press.x(), press.y());
-    QCOMPARE(game.cellsIn(Opened), expected);
-    QCOMPARE(game.cellsIn(Flagged), flagged);
+    game.press(Button::Left, press.x(), press.y());
+    QCOMPARE(game.cellsIn(CellState::Opened), expected);
+    QCOMPARE(game.cellsIn(CellState::Flagged), flagged);
     if (opened >= 0)
         QCOMPARE(int(expected.size()), opened);
-    QCOMPARE(int(game.state().openCount), int(expected.size()));
-    QCOMPARE(game.view.openCountText, QStringLiteral(" %1").arg(expected.size()));
-    QCOMPARE(int(game.state().gameOver), 0);
+    QCOMPARE(game.state().openCount, int(expected.size()));
+    QCOMPARE(game.view.openCount, int(expected.size()));
+    QVERIFY(!game.state().gameOver);
 }
 
 void TestMinefield::flagTogglesAndProtectsItsCell()
 {
     Game game(columnWall());
-    game.press(RightButton, 0, 0);
-    game.press(RightButton, 0, 0);
-    QCOMPARE(game.view.events, QStringList({"flag 0 0 #ff0000", "flag 0 0 #c0c0c0"}));
-    QVERIFY(game.cellsIn(Flagged).isEmpty());
+    game.press(Button::Right, 0, 0);
+    game.press(Button::Right, 0, 0);
+    QCOMPARE(game.view.events, QStringList({"press 0 0", "flag 0 0", "press 0 0", "unflag 0 0"}));
+    QVERIFY(game.cellsIn(CellState::Flagged).isEmpty());
 
-    game.press(RightButton, 1, 0);
+    game.press(Button::Right, 1, 0);
     game.view.events.clear();
-    game.press(LeftButton, 1, 0); // the flag protects it
-    QCOMPARE(game.view.events, QStringList());
-    QCOMPARE(int(game.state().cellState(1, 0)), int(Flagged));
+    game.press(Button::Left, 1, 0); // the flag protects it
+    QCOMPARE(game.view.events, QStringList({"press 1 0"}));
+    QCOMPARE(game.state().cellState(1, 0), CellState::Flagged);
 
-    game.press(LeftButton, 2, 2);
+    game.press(Button::Left, 2, 2);
     game.view.events.clear();
-    game.press(RightButton, 2, 2); // an open cell takes no flag
-    game.press(MiddleButton, 2, 2);
-    game.press(LeftButton, 2, 2);
-    QCOMPARE(game.view.events, QStringList());
-    QCOMPARE(int(game.state().cellState(2, 2)), int(Opened));
-    QCOMPARE(int(game.state().openCount), 1);
+    game.press(Button::Right, 2, 2); // an open cell takes no flag
+    game.press(Button::Middle, 2, 2);
+    game.press(Button::Left, 2, 2);
+    QCOMPARE(game.view.events, QStringList({"press 2 2", "press 2 2", "press 2 2"}));
+    QCOMPARE(game.state().cellState(2, 2), CellState::Opened);
+    QCOMPARE(game.state().openCount, 1);
 }
 
 void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton_data()
 {
-    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QList<Button>>("buttons");
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<bool>("stopped");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<CellState>("state");
     QTest::newRow("right press flags a mine")
-        << QList<int>{RightButton} << QPoint(3, 3) << true << int(Flagged);
+        << QList<Button>{Button::Right} << QPoint(3, 3) << true << CellState::Flagged;
     QTest::newRow("right press unflags a mine")
-        << QList<int>{RightButton, RightButton} << QPoint(3, 3) << true << int(Closed);
+        << QList<Button>{Button::Right, Button::Right} << QPoint(3, 3) << true << CellState::Closed;
     QTest::newRow("middle press on a mine")
-        << QList<int>{MiddleButton} << QPoint(3, 3) << true << int(Closed);
+        << QList<Button>{Button::Middle} << QPoint(3, 3) << true << CellState::Closed;
     QTest::newRow("left press on a flagged mine")
-        << QList<int>{RightButton, LeftButton} << QPoint(3, 3) << true << int(Flagged);
+        << QList<Button>{Button::Right, Button::Left} << QPoint(3, 3) << true << CellState::Flagged;
     QTest::newRow("right press on a free cell")
-        << QList<int>{RightButton} << QPoint(2, 3) << false << int(Flagged);
+        << QList<Button>{Button::Right} << QPoint(2, 3) << false << CellState::Flagged;
     QTest::newRow("left press on a free cell")
-        << QList<int>{LeftButton} << QPoint(2, 3) << false << int(Opened);
+        << QList<Button>{Button::Left} << QPoint(2, 3) << false << CellState::Opened;
 }
 
 void TestMinefield::pressOnAMineStopsTheClockWhateverTheButton()
 {
-    QFETCH(QList<int>, buttons);
+    QFETCH(QList<Button>, buttons);
     QFETCH(QPoint, cell);
     QFETCH(bool, stopped);
-    QFETCH(int, state);
+    QFETCH(CellState, state);
     Game game(columnWall());
     game.play();
     QVERIFY(game.view.clockRunning);
-    for (int button : buttons) {
+    for (Button button : buttons) {
         game.view.startClock(); // as if PLAY had run again in between: each press must stop it itself
         game.press(button, cell.x(), cell.y());
     }
     QCOMPARE(!game.view.clockRunning, stopped);
-    QCOMPARE(int(game.state().cellState(cell.x(), cell.y())), state);
-    QCOMPARE(int(game.state().gameOver), 0);
+    QCOMPARE(game.state().cellState(cell.x(), cell.y()), state);
+    QVERIFY(!game.state().gameOver);
     QCOMPARE(game.view.beeps, 0);
 }
 
@@ -421,38 +408,38 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
 {
     Game game(columnWall());
     game.play();
-    game.press(LeftButton, 0, 0); // 24 cells, the last (2, 7) a green 2
+    game.press(Button::Left, 0, 0); // 24 cells
     game.view.events.clear();
     int beepsDuringTheBox = -1;
     game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
-    game.press(LeftButton, 3, 2);
-    QCOMPARE(game.view.events, QStringList({"stop clock", "stop clock", "open 3 2 '-1' #008000",
-                                            "Label1 ' 25'", "beep", "show picture 3 2", "loss", "beep"}));
+    game.press(Button::Left, 3, 2);
+    QCOMPARE(game.view.events, QStringList({"press 3 2", "stop clock", "stop clock", "open 3 2 = -1",
+                                            "open count 25", "beep", "mark 3 2", "loss", "beep"}));
     QCOMPARE(beepsDuringTheBox, 1);
-    QCOMPARE(int(game.state().gameOver), 1);
-    QCOMPARE(int(game.state().openCount), 25);
-    QCOMPARE(int(game.state().value(7, 0)), int(Mine));
-    QCOMPARE(int(game.state().cellState(7, 0)), int(Closed)); // the other mines stay hidden
+    QVERIFY(game.state().gameOver);
+    QCOMPARE(game.state().openCount, 25);
+    QCOMPARE(game.state().value(7, 0), Mine);
+    QCOMPARE(game.state().cellState(7, 0), CellState::Closed); // the other mines stay hidden
 
     game.view.events.clear();
-    for (int button : {LeftButton, RightButton, MiddleButton})
+    for (Button button : {Button::Left, Button::Right, Button::Middle})
         game.press(button, 5, 5);
     QCOMPARE(game.view.events, QStringList());
 
     game.play();
-    QCOMPARE(int(game.state().gameOver), 0);
-    QVERIFY(game.view.events.contains("hide picture"));
+    QVERIFY(!game.state().gameOver);
+    QVERIFY(game.view.events.contains("unmark"));
     game.view.events.clear();
-    game.press(RightButton, 5, 5);
-    QCOMPARE(game.view.events.size(), 1);
+    game.press(Button::Right, 5, 5);
+    QCOMPARE(game.view.events, QStringList({"press 5 5", "flag 5 5"}));
 }
 
 void TestMinefield::endingDuringTheLossStopsAtOnce()
 {
     Game game(columnWall());
     game.view.lossGoesOn = false;
-    game.press(LeftButton, 3, 0);
+    game.press(Button::Left, 3, 0);
     QCOMPARE(game.view.events.last(), QString("loss"));
     QCOMPARE(game.view.beeps, 1);
 }
@@ -472,72 +459,52 @@ void TestMinefield::winInTheMiddleOfAFlood()
     game.view.events.clear();
     game.view.winGoesOn = playOn;
     QSet<QPoint> openAtTheWin;
-    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(Opened); };
+    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(CellState::Opened); };
 
-    game.press(LeftButton, 7, 7);
+    game.press(Button::Left, 7, 7);
     QCOMPARE(game.view.count("win"), 1);
     QCOMPARE(int(openAtTheWin.size()), 54);
-    QCOMPARE(int(game.state().openCount), 54);
+    QCOMPARE(game.state().openCount, 54);
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
-    QCOMPARE(game.view.events[win - 2], QString("Label1 ' 54'"));
-    QVERIFY(game.view.events[win - 3] != QString("open 7 7 ' 0' #000000")); // not the pressed cell
+    QCOMPARE(game.view.events[win - 2], QString("open count 54"));
+    QVERIFY(game.view.events[win - 3] != QString("open 7 7 = 0")); // not the pressed cell
     QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
     QVERIFY(!game.view.clockRunning);
-    QCOMPARE(int(game.state().gameOver), 0);
+    QVERIFY(!game.state().gameOver);
     QCOMPARE(game.view.beeps, 0);
-    QCOMPARE(int(game.cellsIn(Closed).size()), 10); // the mines stay closed
+    QCOMPARE(int(game.cellsIn(CellState::Closed).size()), 10); // the mines stay closed
 
     if (playOn) { // the field still answers: a mine left closed loses
-        game.press(LeftButton, 0, 0);
+        game.press(Button::Left, 0, 0);
         QCOMPARE(game.view.count("loss"), 1);
         QCOMPARE(game.view.beeps, 2);
         QCOMPARE(game.view.count("win"), 1);
     }
 }
 
-void TestMinefield::countsSevenAndEightReadOnGrey_data()
-{
-    QTest::addColumn<QList<QPoint>>("mines");
-    QTest::addColumn<bool>("flagTakenAwayFirst");
-    QTest::addColumn<QString>("text");
-    const QList<QPoint> seven{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}};
-    const QList<QPoint> rest{{7, 7}, {6, 7}, {7, 6}};
-    QTest::newRow("7") << seven + rest << false << " 7";
-    QTest::newRow("7 right after a flag was taken away") << seven + rest << true << " 7";
-    QTest::newRow("8") << seven + QList<QPoint>{{2, 2}, {7, 7}, {6, 7}} << false << " 8";
-}
-
-void TestMinefield::countsSevenAndEightReadOnGrey()
-{
-    QFETCH(QList<QPoint>, mines);
-    QFETCH(bool, flagTakenAwayFirst);
-    QFETCH(QString, text);
-    Game game(mines);
-    if (flagTakenAwayFirst) {
-        game.press(RightButton, 5, 5);
-        game.press(RightButton, 5, 5);
-    }
-    game.press(LeftButton, 1, 1);
-    const QStringList parts = game.view.events.last(2).first().split('\'');
-    QCOMPARE(parts.value(1), text);
-    const QRgb colour = QColor(parts.value(2).trimmed()).rgb();
-    const double face = luminance(colour::Face);
-    QVERIFY2((face + 0.05) / (luminance(colour) + 0.05) >= 4.5, qPrintable(QColor(colour).name()));
-    for (int value = 0; value <= 8; ++value)
-        if (QStringLiteral(" %1").arg(value) != text)
-            QVERIFY(Minefield::valueColour(value) != colour);
-}
-
 void TestMinefield::clockCountsAndStandsAtTheTop()
 {
     Game game;
     game.field.clockTicked();
-    QCOMPARE(game.view.secondsText, QString(" 1"));
+    QCOMPARE(game.view.seconds, 1);
     for (int tick = 1; tick < 32767 + 5; ++tick)
         game.field.clockTicked();
     QCOMPARE(int(game.state().seconds), 32767);
-    QCOMPARE(game.view.secondsText, QString(" 32767"));
+    QCOMPARE(game.view.seconds, 32767);
+}
+
+void TestMinefield::startUpStopsTheClockAndClearsTheField()
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Minefield field(view, random);
+    field.load();
+    QCOMPARE(view.events, QStringList({"stop clock", "seconds 0", "clear"}));
+    QCOMPARE(random.reseedCount(), 1);
+    QCOMPARE(random.drawCount(), 0); // the first field waits for the window to come up
+    QCOMPARE(field.state().colCount, 8);
+    QCOMPARE(field.state().mineCount, 10);
 }
 
 void TestMinefield::commandsResetWhatTheyShould()
@@ -546,35 +513,37 @@ void TestMinefield::commandsResetWhatTheyShould()
     game.play();
     game.field.clockTicked();
     game.field.clockTicked();
-    game.press(LeftButton, 3, 0); // lost, clock stopped at 2
+    game.press(Button::Left, 3, 0); // lost, clock stopped at 2
     game.view.events.clear();
 
+    // The time label keeps " 2", the mark and the lock stay.
     game.random.append(game.fixture);
     game.field.openCountClicked();
-    QCOMPARE(game.view.events.first(), QString("clear"));
-    QCOMPARE(game.view.count("Label4"), 0); // the time label keeps " 2"
-    QCOMPARE(game.view.secondsText, QString(" 2"));
+    QCOMPARE(game.view.events, QStringList({"clear", "laid 8 by 8", "open count 0", "open count 0"}));
     QCOMPARE(int(game.state().seconds), 0);
-    QCOMPARE(game.view.openCountText, QString(" 0"));
-    QCOMPARE(int(game.state().gameOver), 1);
-    QCOMPARE(game.view.count("hide picture") + game.view.count("start clock"), 0);
+    QVERIFY(game.state().gameOver);
 
     game.view.events.clear();
     game.random.append(game.fixture);
     game.field.secondsClicked();
-    QCOMPARE(game.view.events.last(), QString("Label4 ' 0'"));
-    QCOMPARE(int(game.state().gameOver), 1);
-    game.press(LeftButton, 0, 0);
-    QCOMPARE(int(game.state().openCount), 0); // still locked
+    QCOMPARE(game.view.events, QStringList({"clear", "laid 8 by 8", "open count 0", "seconds 0"}));
+    QVERIFY(game.state().gameOver);
+    game.press(Button::Left, 0, 0);
+    QCOMPARE(game.state().openCount, 0); // still locked
 
+    game.view.events.clear();
     game.play();
+    QCOMPARE(game.view.events, QStringList({"start clock", "unmark", "clear", "laid 8 by 8", "open count 0",
+                                            "open count 0", "seconds 0"}));
+    QVERIFY(!game.state().gameOver);
+
+    // A level keeps the clock running and its seconds.
     game.field.clockTicked();
     game.view.events.clear();
     game.field.chooseLevel(Level::Practice);
+    QCOMPARE(game.view.events, QStringList({"unmark", "clear", "laid 16 by 16", "open count 0"}));
     QCOMPARE(int(game.state().seconds), 1);
-    QCOMPARE(game.view.count("Label4") + game.view.count("start clock") + game.view.count("stop clock"), 0);
-    QCOMPARE(game.view.events.mid(0, 2), QStringList({"hide picture", "clear"}));
-    QCOMPARE(game.view.raisedCells, 5 * 64 + 256);
+    QVERIFY(game.view.clockRunning);
 }
 
 QTEST_GUILESS_MAIN(TestMinefield)

@@ -47,7 +47,7 @@ struct Game {
         int open = 0;
         for (int row = 0; row < state.rowCount; ++row)
             for (int col = 0; col < state.colCount; ++col)
-                open += state.cellState(col, row) == Opened;
+                open += state.cellState(col, row) == CellState::Opened;
         return open;
     }
 };
@@ -122,8 +122,8 @@ void TestWaits::everyBoxSurvivesFire()
         QCOMPARE(game.ending.endCount, 0);
         QCOMPARE(game.dialogs.messages.size(), boxesAtFire);
         QCOMPARE(game.openCells(), 0); // nothing of the old press reached the new field
-        QCOMPARE(game.mainWindow->game().state().openCount, qint16(0));
-        QCOMPARE(game.mainWindow->game().state().gameOver, qint16(0));
+        QCOMPARE(game.mainWindow->game().state().openCount, 0);
+        QVERIFY(!game.mainWindow->game().state().gameOver);
         QCOMPARE(game.beeper.beeps, beepsAtFire);
     };
     hooks.afterOtherDialogs = [&] {

@@ -151,5 +151,5 @@ void TestLevelFile::linesAreCutButCountedWhole()
                                 "last"}));
 }
 
-QTEST_MAIN(TestLevelFile)
+QTEST_GUILESS_MAIN(TestLevelFile)
 #include "tst_levelfile.moc"

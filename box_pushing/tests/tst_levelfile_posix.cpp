@@ -39,5 +39,5 @@ void TestLevelFilePosix::specialFileIsSkippedAtOnce()
     checkLoadBesideBackup(make, result, rows);
 }
 
-QTEST_MAIN(TestLevelFilePosix)
+QTEST_GUILESS_MAIN(TestLevelFilePosix)
 #include "tst_levelfile_posix.moc"

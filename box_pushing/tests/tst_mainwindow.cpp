@@ -1,7 +1,8 @@
 // The main window driven like a player drives it: its layout and colours, keys through the focused
-// arrow buttons, clicks on boxes, the completion and last-level messages, the level commands and their
-// shortcuts, a missing level and a missing level file, ending the program while a box is up, the two
-// dialogs, accessible names, and all nine shipped levels played through with the window's buttons.
+// arrow buttons, clicks on boxes, the cells a level of unknown characters and short rows shows, the
+// completion and last-level messages, the level commands and their shortcuts, a missing level and a
+// missing level file, ending the program while a box is up, the two dialogs, accessible names, and all
+// nine shipped levels played through with the window's buttons.
 #include "box_pushing/artwork.h"
 #include "box_pushing/controls.h"
 #include "box_pushing/mainwindow.h"
@@ -14,6 +15,7 @@
 #include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,6 +102,24 @@ void compareMessage(const ShownMessage &shown, const QString &text, const QStrin
     QCOMPARE(shown.buttons, MessageButtons::Ok);
 }
 
+// The first rows of the board as the player sees them: "." no image, "?" an image with nothing on it,
+// "udlr" the cart, "f" floor, "g" goal, "b" box, "B" box on goal, "w" wall.
+QStringList shownRows(const Window &w, int rows)
+{
+    QStringList dump;
+    for (int row = 0; row < rows; ++row) {
+        QString line;
+        for (int column = 0; column < Columns; ++column) {
+            const TileImage *image = w.cell(column, row);
+            line += !image->isVisible()             ? QChar(u'.')
+                    : image->picture() == NoPicture ? QChar(u'?')
+                                                    : QStringLiteral("udlrfgbBw")[image->picture()];
+        }
+        dump << line;
+    }
+    return dump;
+}
+
 const QString Congratulation = QStringLiteral("恭喜你成功了, 跳到下一關");
 const QString LastLevelText = QStringLiteral("已經到最後一關");
 
@@ -114,6 +134,7 @@ private slots:
     void keysWorkOnlyThroughAFocusedArrowButton_data();
     void keysWorkOnlyThroughAFocusedArrowButton();
     void keysWaitUntilTabReachesAnArrowButton();
+    void cellsShowWhatTheLevelGives();
     void clickOnABoxNextToTheCartPushesIt_data();
     void clickOnABoxNextToTheCartPushesIt();
     void completionIsAnnouncedOnceAtTheCoveringMove();
@@ -211,30 +232,50 @@ void TestMainWindow::opensOnLevelOneWithEveryControlInPlace()
 
 void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton_data()
 {
+    QTest::addColumn<QString>("before"); // moves made with the buttons first
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QList<int>>("cart");
     QTest::addColumn<QString>("steps");
 
     const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
-    QTest::newRow("pad 8 goes up") << Qt::Key_8 << pad << QList<int>{5, 3} << " 1";
-    QTest::newRow("pad 2 goes down") << Qt::Key_2 << pad << QList<int>{5, 5} << " 1";
-    QTest::newRow("pad 5 goes down too") << Qt::Key_5 << pad << QList<int>{5, 5} << " 1";
-    QTest::newRow("pad 4 goes left") << Qt::Key_4 << pad << QList<int>{4, 4} << " 1";
-    QTest::newRow("pad 6 pushes right") << Qt::Key_6 << pad << QList<int>{6, 4} << " 1";
+    const Qt::KeyboardModifiers none;
+    const QList<int> start{5, 4};
+    QTest::newRow("pad 8 goes up") << "" << Qt::Key_8 << pad << QList<int>{5, 3} << " 1";
+    QTest::newRow("pad 2 goes down") << "" << Qt::Key_2 << pad << QList<int>{5, 5} << " 1";
+    QTest::newRow("pad 5 goes down too") << "" << Qt::Key_5 << pad << QList<int>{5, 5} << " 1";
+    QTest::newRow("pad 4 goes left") << "" << Qt::Key_4 << pad << QList<int>{4, 4} << " 1";
+    QTest::newRow("pad 6 pushes right") << "" << Qt::Key_6 << pad << QList<int>{6, 4} << " 1";
     QTest::newRow("shift does not matter")
-        << Qt::Key_8 << (pad | Qt::ShiftModifier) << QList<int>{5, 3} << " 1";
-    QTest::newRow("backspace with nothing to undo")
-        << Qt::Key_Backspace << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
-    QTest::newRow("arrow key") << Qt::Key_Up << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 8, Num Lock off") << Qt::Key_Up << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 5, Num Lock off") << Qt::Key_Clear << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("pad 6, Num Lock off") << Qt::Key_Right << pad << QList<int>{5, 4} << " 0";
-    QTest::newRow("8 on the main keys") << Qt::Key_8 << Qt::KeyboardModifiers() << QList<int>{5, 4} << " 0";
+        << "" << Qt::Key_8 << (pad | Qt::ShiftModifier) << QList<int>{5, 3} << " 1";
+    QTest::newRow("control does not matter")
+        << "" << Qt::Key_4 << (pad | Qt::ControlModifier) << QList<int>{4, 4} << " 1";
+    QTest::newRow("backspace takes the last move back") << "U" << Qt::Key_Backspace << none << start << " 0";
+    QTest::newRow("backspace with shift")
+        << "U" << Qt::Key_Backspace << Qt::KeyboardModifiers(Qt::ShiftModifier) << start << " 0";
+    QTest::newRow("backspace with nothing to undo") << "" << Qt::Key_Backspace << none << start << " 0";
+    QTest::newRow("pad 0, Num Lock on") << "" << Qt::Key_0 << pad << start << " 0";
+    QTest::newRow("pad 9, Num Lock on") << "" << Qt::Key_9 << pad << start << " 0";
+    QTest::newRow("pad 8, Num Lock off") << "" << Qt::Key_Up << pad << start << " 0";
+    QTest::newRow("pad 2, Num Lock off") << "" << Qt::Key_Down << pad << start << " 0";
+    QTest::newRow("pad 4, Num Lock off") << "" << Qt::Key_Left << pad << start << " 0";
+    QTest::newRow("pad 6, Num Lock off") << "" << Qt::Key_Right << pad << start << " 0";
+    QTest::newRow("pad 5, Num Lock off") << "" << Qt::Key_Clear << pad << start << " 0";
+    QTest::newRow("pad 7, Num Lock off") << "" << Qt::Key_Home << pad << start << " 0";
+    QTest::newRow("pad 0, Num Lock off") << "" << Qt::Key_Insert << pad << start << " 0";
+    QTest::newRow("pad Enter") << "" << Qt::Key_Enter << pad << start << " 0";
+    QTest::newRow("cursor up") << "" << Qt::Key_Up << none << start << " 0";
+    QTest::newRow("cursor left") << "" << Qt::Key_Left << none << start << " 0";
+    QTest::newRow("8 on the main keys") << "" << Qt::Key_8 << none << start << " 0";
+    QTest::newRow("6 on the main keys") << "" << Qt::Key_6 << none << start << " 0";
+    QTest::newRow("letter G") << "" << Qt::Key_G << none << start << " 0";
+    QTest::newRow("F1") << "" << Qt::Key_F1 << none << start << " 0";
+    QTest::newRow("a key of no keyboard's key table") << "" << Qt::Key_Launch0 << none << start << " 0";
 }
 
 void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton()
 {
+    QFETCH(QString, before);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QList<int>, cart);
@@ -242,12 +283,16 @@ void TestMainWindow::keysWorkOnlyThroughAFocusedArrowButton()
 
     Window w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.press(before);
+    const QList<int> cartBefore = w.cart();
     QTest::keyClick(QApplication::focusWidget(), key, modifiers); // on the undo button: nothing
-    QCOMPARE(w.cart(), (QList<int>{5, 4}));
+    QCOMPARE(w.cart(), cartBefore);
+    QCOMPARE(w.label("StepLabel")->text(), QStringLiteral(" %1").arg(before.size()));
 
     for (const char *arrow : {"UpBut", "DownBut", "LeftBut", "RightBut"}) {
         Window fresh;
         QVERIFY(QTest::qWaitForWindowActive(&fresh.window));
+        fresh.press(before);
         fresh.button(arrow)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCOMPARE(fresh.cart(), cart);
@@ -279,6 +324,21 @@ void TestMainWindow::keysWaitUntilTabReachesAnArrowButton()
     QCOMPARE(QApplication::focusWidget(), w.button("backward"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_8, Qt::KeypadModifier);
     QCOMPARE(w.cart(), (QList<int>{5, 4}));
+}
+
+// Unknown characters and the cells a short row leaves out are shown with nothing on them; an Outside
+// cell has no image, also after a box was pushed through it and the push was taken back.
+void TestMainWindow::cellsShowWhatTheLevelGives()
+{
+    FixtureFile file("[1]\nfree\n555555\n5x4305\n5#1125\n555555\n");
+    Window w(file.path());
+    QCOMPARE(shownRows(w, 5), (QStringList{"wwwwww????????", "w?ub.w????????", "w?ffgw????????",
+                                           "wwwwww????????", ".............."}));
+    w.press("R");
+    QCOMPARE(shownRows(w, 2).at(1), QString("w?frbw????????"));
+    w.click("backward");
+    QCOMPARE(shownRows(w, 2).at(1), QString("w?rb.w????????"));
+    QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 1"));
 }
 
 void TestMainWindow::clickOnABoxNextToTheCartPushesIt_data()
@@ -674,11 +734,7 @@ void TestMainWindow::everyControlHasAnAccessibleName()
 void TestMainWindow::windowIconIsTheDrawnIcon()
 {
     Window w;
-    for (const int size : {16, 32, 48}) {
-        const QImage shown =
-            w.window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, gameIconPixmap(size).toImage().convertToFormat(QImage::Format_RGB32));
-    }
+    QCOMPARE(common::testing::iconMismatches(w.window.windowIcon(), gameIconPixmap, {16, 32, 48}), QString());
 }
 
 void TestMainWindow::allNineLevelsCanBePlayedThrough()

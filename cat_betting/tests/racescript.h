@@ -1,23 +1,13 @@
-// What the tests of the race share: the texts of its boxes and the random draws that give known odds
-// and a known winner.
+// What the tests of the race and of its window share: the random draws that give known odds and a
+// known winner, and the rows of the tables both run.
 #pragma once
 
 #include "cat_betting/catrace.h"
 
 #include <QList>
-#include <QString>
-#include <QStringList>
 #include <QTest>
 
 namespace mirabow::testing {
-
-inline const QString GoOnText = QStringLiteral("想再玩就按確定吧!");
-inline const QString QuitText = QStringLiteral("確定要離開就按確定吧!");
-inline const QString NoBetText = QStringLiteral("喂!你還沒下注喔!");
-inline const QString RefusalText = QStringLiteral("好心的大爺,你所下注的錢已經多於你擁有的錢了!!");
-inline const QString LostText = QStringLiteral("小輸而已,下回再來");
-inline const QStringList WinnerTexts = {QStringLiteral("冠軍貓是一號貓"), QStringLiteral("冠軍貓是二號貓"),
-                                        QStringLiteral("冠軍貓是三號貓"), QStringLiteral("冠軍貓是四號貓")};
 
 // The draw that makes the odds draw write `odds` (0 to 5).
 inline double oddsDraw(int odds)
@@ -42,41 +32,41 @@ inline QList<double> stepDraws(int cat, int count, int length)
     return draws;
 }
 
-// Columns "draws" (the odds draws of the load) and "odds" (the four odds they show), with a row for
+// Columns "draws" (the odds draws of the load) and "odds" (the four odds they give), with a row for
 // every value, one for the edges of each value's range, and one of draws of 0 that are drawn again.
 inline void addOddsDrawRows()
 {
     QTest::addColumn<QList<double>>("draws");
-    QTest::addColumn<QStringList>("odds");
+    QTest::addColumn<QList<int>>("odds");
     QTest::newRow("each value once") << QList<double>{oddsDraw(1), oddsDraw(2), oddsDraw(4), oddsDraw(5)}
-                                     << QStringList{"1", "2", "4", "5"};
+                                     << QList<int>{1, 2, 4, 5};
     QTest::newRow("edges of the range")
-        << QList<double>{1.0 / 6, 0.999999, 0.5, 2.0 / 6} << QStringList{"1", "5", "3", "2"};
+        << QList<double>{1.0 / 6, 0.999999, 0.5, 2.0 / 6} << QList<int>{1, 5, 3, 2};
     QTest::newRow("0 is drawn again")
         << QList<double>{0.0, 0.1, oddsDraw(3), oddsDraw(0), oddsDraw(5), oddsDraw(1), 0.16, oddsDraw(2)}
-        << QStringList{"3", "5", "1", "2"};
+        << QList<int>{3, 5, 1, 2};
 }
 
-// Columns "winner" (the cat that wins), "odds" (its odds) and "bankroll" (the bankroll's caption after
-// the payout) of a race with 100 on every cat.
+// Columns "winner" (the cat that wins), "odds" (its odds) and "bankroll" (after the payout) of a race
+// with 100 on every cat.
 inline void addWinnerRows()
 {
     QTest::addColumn<int>("winner");
     QTest::addColumn<int>("odds");
-    QTest::addColumn<QString>("bankroll");
+    QTest::addColumn<qint64>("bankroll");
     // Four bets of 100 leave 1600; the winner's 100 comes back with 100 times its odds.
-    QTest::newRow("cat 0 at odds 5") << 0 << 5 << "2200";
-    QTest::newRow("cat 1 at odds 1") << 1 << 1 << "1800";
-    QTest::newRow("cat 2 at odds 3") << 2 << 3 << "2000";
-    QTest::newRow("cat 3 at odds 5") << 3 << 5 << "2200";
+    QTest::newRow("cat 0 at odds 5") << 0 << 5 << qint64(2200);
+    QTest::newRow("cat 1 at odds 1") << 1 << 1 << qint64(1800);
+    QTest::newRow("cat 2 at odds 3") << 2 << 3 << qint64(2000);
+    QTest::newRow("cat 3 at odds 5") << 3 << 5 << qint64(2200);
 }
 
-// Column "answer": the answer to the quit question of a stop pressed in mid-race.
+// Column "sure": the answer to the quit question of a stop pressed in mid-race.
 inline void addStopAnswerRows()
 {
-    QTest::addColumn<common::MessageAnswer>("answer");
-    QTest::newRow("confirmed: the program ends there") << common::MessageAnswer::Ok;
-    QTest::newRow("cancelled: the race goes on") << common::MessageAnswer::Cancel;
+    QTest::addColumn<bool>("sure");
+    QTest::newRow("confirmed: the program ends there") << true;
+    QTest::newRow("cancelled: the race goes on") << false;
 }
 
 // A cat that takes 79-twip steps from the start line passes the finish on its 53rd step.

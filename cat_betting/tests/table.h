@@ -1,10 +1,11 @@
-// The window under test with its scripted dialogs, random source, quick clock and ending, and the
-// ways the tests of the window click it and read it.
+// The window under test with its scripted dialogs, random source, quick clock and ending, the ways the
+// tests of the window click it and read it, and the boxes they expect to see.
 #pragma once
 
 #include "cat_betting/catrace.h"
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
+#include "cat_betting/messages.h"
 #include "cat_betting/tests/quickclock.h"
 #include "cat_betting/tests/racescript.h"
 
@@ -21,6 +22,33 @@ namespace mirabow::testing {
 
 // The objectNames of the four bet buttons, cat 0 first.
 inline const char *const BetButtons[] = {"c1", "c2", "c3", "c4"};
+
+// The texts of the boxes, in order, as ScriptedDialogs::messageTexts lists the ones shown.
+inline QStringList textsOf(const QList<Message> &messages)
+{
+    QStringList texts;
+    for (const Message &message : messages)
+        texts << message.text;
+    return texts;
+}
+
+// Numbers as the captions show them.
+inline QStringList captionsOf(const QList<int> &numbers)
+{
+    QStringList captions;
+    for (const int number : numbers)
+        captions << QString::number(number);
+    return captions;
+}
+
+// The box on the screen is `expected`, with its title, icon and buttons.
+inline void verifyBox(const common::testing::ShownMessage &shown, const Message &expected)
+{
+    QCOMPARE(shown.text, expected.text);
+    QCOMPARE(shown.title, expected.title);
+    QCOMPARE(shown.icon, expected.icon);
+    QCOMPARE(shown.buttons, expected.buttons);
+}
 
 struct Table {
     common::testing::ScriptedDialogs dialogs;

@@ -116,9 +116,7 @@ void TestArtwork::boxShowsItsPictureAtTheTopLeftUnscaled()
 
 void TestArtwork::iconIsAWhiteFaceWithARedMouthOnBlack()
 {
-    const QIcon icon = catFaceIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    const QImage face = icon.pixmap(32, 32).toImage();
+    const QImage face = catFacePixmap(32).toImage();
     QCOMPARE(face.size(), QSize(32, 32));
     QCOMPARE(face.pixelColor(0, 0), QColor(Qt::black));
     QCOMPARE(face.pixelColor(31, 31), QColor(Qt::black));

@@ -1,7 +1,7 @@
-// The race alone, without a window: the odds draw and the table it shows, bets against the bankroll,
-// a race scripted to its winner with the payout and the reset, the finish test, stop and the quit
-// verdict, clicks that reach the game inside a race, a window that goes away inside a wait or a box,
-// and the texts the captions show.
+// The race alone, without a window or an application object: the odds draw and the table it shows,
+// bets against the bankroll, a race scripted to its winner with the payout and the reset, the finish
+// test, the go-on question, stop and the verdict for every bankroll, commands that reach the game inside
+// a race or the quit question, and a window that goes away inside a wait or a box.
 #include "cat_betting/catrace.h"
 #include "cat_betting/tests/racescript.h"
 #include "cat_betting/tests/recordingtable.h"
@@ -12,14 +12,11 @@
 
 using namespace mirabow;
 using namespace mirabow::testing;
-using common::MessageAnswer;
-using common::MessageButtons;
-using common::MessageIcon;
 using common::testing::ScriptedRandom;
 
 namespace {
 
-using Bets = std::array<double, CatCount>;
+using Bets = std::array<qint64, CatCount>;
 
 struct Game {
     RecordingTable view;
@@ -33,19 +30,22 @@ struct Game {
     }
     const State &state() const { return race.state(); }
     // Cat `cat` wins after 53 steps of 79 twips, with the reset's odds after it.
-    void raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
+    RaceResult raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
     {
         random.append(stepDraws(cat, StepsToWin, 79) + oddsDraws(nextOdds));
-        race.runRace();
+        return race.runRace();
     }
-    // What the captions show agrees with the table the game keeps.
+    QList<int> oddsShown() const { return QList<int>(view.odds.begin(), view.odds.end()); }
+    QList<qint64> betsShown() const { return QList<qint64>(view.bets.begin(), view.bets.end()); }
+    // What the view shows agrees with the table the game keeps.
     void verifyShown() const
     {
-        QCOMPARE(view.bankroll, captionNumber(state().bankroll));
+        QCOMPARE(view.bankroll, state().bankroll);
         for (int cat = 0; cat < CatCount; ++cat) {
-            QCOMPARE(view.bets[cat], captionNumber(state().bets[cat]));
-            QCOMPARE(view.odds[cat], captionNumber(state().odds[cat]));
+            QCOMPARE(view.bets[cat], state().bets[cat]);
+            QCOMPARE(view.odds[cat], state().odds[cat]);
             QCOMPARE(view.lefts[cat], state().catLefts[cat]);
+            QCOMPARE(view.poses[cat], std::optional<Pose>(state().poses[cat]));
         }
     }
     void verifyAtTheStart() const
@@ -58,7 +58,7 @@ struct Game {
     }
 };
 
-State withBankroll(double bankroll, const Bets &bets = {})
+State withBankroll(qint64 bankroll, const Bets &bets = {})
 {
     State table;
     table.bankroll = bankroll;
@@ -81,16 +81,16 @@ private slots:
     void scriptedRacePaysItsWinner_data();
     void scriptedRacePaysItsWinner();
     void onlyTheMovedCatIsTestedAndOnlyPastTheLine();
+    void cancelAtTheGoOnQuestionAsksToQuit_data();
+    void cancelAtTheGoOnQuestionAsksToQuit();
     void verdictComparesTheBankrollWithTheStart_data();
     void verdictComparesTheBankrollWithTheStart();
     void cancelledQuitChangesNothing();
     void stopDuringARace_data();
     void stopDuringARace();
-    void nothingStartsInsideARace();
+    void nothingStartsInsideARaceOrTheQuitQuestion();
     void goneWindowIsNotTouched_data();
     void goneWindowIsNotTouched();
-    void captionsHoldShortestPlainNumbers_data();
-    void captionsHoldShortestPlainNumbers();
 };
 
 void TestCatRace::loadDrawsOddsAndShowsTheTable_data()
@@ -101,88 +101,87 @@ void TestCatRace::loadDrawsOddsAndShowsTheTable_data()
 void TestCatRace::loadDrawsOddsAndShowsTheTable()
 {
     QFETCH(QList<double>, draws);
-    QFETCH(QStringList, odds);
+    QFETCH(QList<int>, odds);
     Game game(draws);
-    QCOMPARE(QStringList(game.view.odds.begin(), game.view.odds.end()), odds);
+    QCOMPARE(game.oddsShown(), odds);
     QCOMPARE(game.random.drawCount(), draws.size());
     QCOMPARE(game.random.reseedCount(), 1);
-    QCOMPARE(game.view.bankroll, QString("2000"));
-    QCOMPARE(QStringList(game.view.bets.begin(), game.view.bets.end()), QStringList({"0", "0", "0", "0"}));
+    QCOMPARE(game.view.bankroll, 2000);
+    QCOMPARE(game.betsShown(), QList<qint64>({0, 0, 0, 0}));
     for (int cat = 0; cat < CatCount; ++cat)
-        QCOMPARE(game.state().poses[cat], qint16(1));
+        QCOMPARE(game.state().nextPoses[cat], Pose::Leap);
     game.verifyAtTheStart();
     game.verifyShown();
-    QVERIFY(game.view.messages.isEmpty());
+    QVERIFY(game.view.boxes.isEmpty());
     QVERIFY(game.view.pauses.isEmpty());
 }
 
 void TestCatRace::betsStayWithinTheBankroll_data()
 {
-    QTest::addColumn<double>("bankroll");
+    QTest::addColumn<qint64>("bankroll");
     QTest::addColumn<QList<int>>("cats"); // the bets, in order
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QStringList>("bets");
-    QTest::addColumn<int>("refusals");
+    QTest::addColumn<QList<BetResult>>("results");
+    QTest::addColumn<qint64>("left");
+    QTest::addColumn<QList<qint64>>("bets");
+    using enum BetResult;
     QTest::newRow("four from the start")
-        << 2000.0 << QList<int>{0, 0, 2, 3} << "1600" << QStringList{"200", "0", "100", "100"} << 0;
+        << qint64(2000) << QList<int>{0, 0, 2, 3} << QList<BetResult>{Placed, Placed, Placed, Placed}
+        << qint64(1600) << QList<qint64>{200, 0, 100, 100};
     QTest::newRow("100 takes one bet")
-        << 100.0 << QList<int>{0, 1, 2, 3} << "0" << QStringList{"100", "0", "0", "0"} << 3;
-    QTest::newRow("0 takes none") << 0.0 << QList<int>{0, 1, 2, 3} << "0" << QStringList{"0", "0", "0", "0"}
-                                  << 4;
-    QTest::newRow("250 takes two") << 250.0 << QList<int>{0, 1, 2, 3} << "50"
-                                   << QStringList{"100", "100", "0", "0"} << 2;
-    QTest::newRow("a fraction stays")
-        << 150.5 << QList<int>{3, 3} << "50.5" << QStringList{"0", "0", "0", "100"} << 1;
-    QTest::newRow("no such cat") << 2000.0 << QList<int>{-1, 4, CatCount + 10} << "2000"
-                                 << QStringList{"0", "0", "0", "0"} << 0;
+        << qint64(100) << QList<int>{0, 1, 2} << QList<BetResult>{Placed, Refused, Refused} << qint64(0)
+        << QList<qint64>{100, 0, 0, 0};
+    QTest::newRow("99 takes none") << qint64(99) << QList<int>{3} << QList<BetResult>{Refused} << qint64(99)
+                                   << QList<qint64>{0, 0, 0, 0};
+    QTest::newRow("0 takes none") << qint64(0) << QList<int>{0, 1} << QList<BetResult>{Refused, Refused}
+                                  << qint64(0) << QList<qint64>{0, 0, 0, 0};
+    QTest::newRow("250 takes two") << qint64(250) << QList<int>{0, 1, 2}
+                                   << QList<BetResult>{Placed, Placed, Refused} << qint64(50)
+                                   << QList<qint64>{100, 100, 0, 0};
+    QTest::newRow("no such cat") << qint64(2000) << QList<int>{-1, 4, CatCount + 10}
+                                 << QList<BetResult>{Ignored, Ignored, Ignored} << qint64(2000)
+                                 << QList<qint64>{0, 0, 0, 0};
 }
 
 void TestCatRace::betsStayWithinTheBankroll()
 {
-    QFETCH(double, bankroll);
+    QFETCH(qint64, bankroll);
     QFETCH(QList<int>, cats);
-    QFETCH(QString, left);
-    QFETCH(QStringList, bets);
-    QFETCH(int, refusals);
+    QFETCH(QList<BetResult>, results);
+    QFETCH(qint64, left);
+    QFETCH(QList<qint64>, bets);
     Game game(oddsDraws({3, 3, 3, 3}), withBankroll(bankroll));
+    QList<BetResult> placed;
     for (const int cat : cats)
-        game.race.placeBet(cat);
+        placed << game.race.placeBet(cat);
+    QCOMPARE(placed, results);
     QCOMPARE(game.view.bankroll, left);
-    QCOMPARE(QStringList(game.view.bets.begin(), game.view.bets.end()), bets);
+    QCOMPARE(game.betsShown(), bets);
     game.verifyShown();
-    QCOMPARE(game.view.messages.size(), refusals);
-    for (const AskedMessage &asked : game.view.messages) {
-        QCOMPARE(asked.text, RefusalText);
-        QCOMPARE(asked.title, QString("你是土匪啊!"));
-        QCOMPARE(asked.icon, MessageIcon::Exclamation);
-        QCOMPARE(asked.buttons, MessageButtons::Ok);
-    }
+    QVERIFY(game.view.boxes.isEmpty());   // a refusal is the window's to tell
     QCOMPARE(game.random.drawCount(), 4); // odds are never drawn during the betting
     QVERIFY(game.view.bettingEnabled);
 }
 
 void TestCatRace::raceWithoutABetIsRefused_data()
 {
-    QTest::addColumn<double>("bankroll");
-    QTest::newRow("with the whole bankroll") << 2000.0;
-    QTest::newRow("with nothing left") << 0.0;
+    QTest::addColumn<qint64>("bankroll");
+    QTest::newRow("with the whole bankroll") << qint64(2000);
+    QTest::newRow("with nothing left") << qint64(0);
 }
 
 void TestCatRace::raceWithoutABetIsRefused()
 {
-    QFETCH(double, bankroll);
+    QFETCH(qint64, bankroll);
     Game game(oddsDraws({3, 3, 3, 3}), withBankroll(bankroll));
-    game.race.runRace();
-    QCOMPARE(game.view.messageTexts(), QStringList({NoBetText}));
-    QCOMPARE(game.view.messages[0].title, QString("下注啦!"));
-    QCOMPARE(game.view.messages[0].icon, MessageIcon::Question);
-    QCOMPARE(game.view.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(game.race.runRace(), RaceResult::NoBet);
+    QVERIFY(game.view.boxes.isEmpty());
     QVERIFY(game.view.pauses.isEmpty());
     QCOMPARE(game.random.drawCount(), 4);
     QVERIFY(game.view.bettingEnabled);
     QCOMPARE(game.state().bankroll, bankroll);
     game.verifyAtTheStart();
     QCOMPARE(game.view.endCount, 0);
+    QCOMPARE(game.race.placeBet(0), bankroll >= Stake ? BetResult::Placed : BetResult::Refused);
 }
 
 void TestCatRace::scriptedRacePaysItsWinner_data()
@@ -194,7 +193,7 @@ void TestCatRace::scriptedRacePaysItsWinner()
 {
     QFETCH(int, winner);
     QFETCH(int, odds);
-    QFETCH(QString, bankroll);
+    QFETCH(qint64, bankroll);
     QList<int> table{2, 4, 3, 1};
     table[winner] = odds;
     Game game(oddsDraws(table));
@@ -206,31 +205,24 @@ void TestCatRace::scriptedRacePaysItsWinner()
         if (pause == 2)
             bettingDuringTheRace = game.view.bettingEnabled;
     };
-    QString bankrollInTheWinnerBox;
+    qint64 bankrollInTheWinnerBox = 0;
     int winnerLeftInTheBoxes = 0;
-    game.view.whileMessageShown = [&](const AskedMessage &asked) {
-        if (asked.text == WinnerTexts[winner])
+    game.view.whileBoxShown = [&](const QString &box) {
+        if (box.startsWith("winner"))
             bankrollInTheWinnerBox = game.view.bankroll;
         winnerLeftInTheBoxes = game.view.lefts[winner];
     };
-    game.raceWonBy(winner, {5, 0, 4, 1, 3});
+    QCOMPARE(game.raceWonBy(winner, {5, 0, 4, 1, 3}), RaceResult::Settled);
 
     QVERIFY(!bettingDuringTheRace);
     QList<double> waits(StepsToWin, StepWait);
     waits << ResultWait;
     QCOMPARE(game.view.pauses, waits);
-    QCOMPARE(game.view.messageTexts(), QStringList({WinnerTexts[winner], GoOnText}));
-    QCOMPARE(game.view.messages[0].title, QString("冠軍貓出現啦！"));
-    QCOMPARE(game.view.messages[0].icon, MessageIcon::Exclamation);
-    QCOMPARE(game.view.messages[0].buttons, MessageButtons::Ok);
-    QCOMPARE(game.view.messages[1].title, QString("想再來嗎?"));
-    QCOMPARE(game.view.messages[1].icon, MessageIcon::Question);
-    QCOMPARE(game.view.messages[1].buttons, MessageButtons::OkCancel);
-
-    QCOMPARE(bankrollInTheWinnerBox, QString("1600")); // paid only once the box is closed
-    QCOMPARE(winnerLeftInTheBoxes, WinnerLeft);        // the cats wait at the line meanwhile
+    QCOMPARE(game.view.boxes, QStringList({QStringLiteral("winner %1").arg(winner), "go on?"}));
+    QCOMPARE(bankrollInTheWinnerBox, 1600);     // paid only once the box is closed
+    QCOMPARE(winnerLeftInTheBoxes, WinnerLeft); // the cats wait at the line meanwhile
     QCOMPARE(game.view.bankroll, bankroll);
-    QCOMPARE(QStringList(game.view.odds.begin(), game.view.odds.end()), QStringList({"5", "4", "1", "3"}));
+    QCOMPARE(game.oddsShown(), QList<int>({5, 4, 1, 3}));
     QCOMPARE(game.state().bets, Bets{});
     QCOMPARE(game.random.drawCount(), 4 + 2 * StepsToWin + 5);
     game.verifyAtTheStart();
@@ -256,47 +248,72 @@ void TestCatRace::onlyTheMovedCatIsTestedAndOnlyPastTheLine()
     game.race.runRace();
     QCOMPARE(leftOnTheLine, 4665);
     QCOMPARE(game.view.pauses.size(), 54 + 1);
-    QCOMPARE(game.view.messageTexts(), QStringList({WinnerTexts[1], GoOnText}));
-    QCOMPARE(game.view.bankroll, QString("1900")); // the bet on cat 0 is lost
+    QCOMPARE(game.view.boxes, QStringList({"winner 1", "go on?"}));
+    QCOMPARE(game.view.bankroll, 1900); // the bet on cat 0 is lost
     game.verifyAtTheStart();
+}
+
+void TestCatRace::cancelAtTheGoOnQuestionAsksToQuit_data()
+{
+    QTest::addColumn<bool>("sure"); // the answer to the quit question
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<RaceResult>("result");
+    QTest::newRow("not sure: the reset, as after OK")
+        << false << QStringList{"winner 2", "go on?", "quit?"} << RaceResult::Settled;
+    QTest::newRow("sure: the verdict and the end")
+        << true << QStringList{"winner 2", "go on?", "quit?", "verdict won"} << RaceResult::Ended;
+}
+
+void TestCatRace::cancelAtTheGoOnQuestionAsksToQuit()
+{
+    QFETCH(bool, sure);
+    QFETCH(QStringList, boxes);
+    QFETCH(RaceResult, result);
+    Game game(oddsDraws({2, 2, 2, 2}));
+    game.race.placeBet(2);
+    game.view.answers = {false, sure};
+    QCOMPARE(game.raceWonBy(2, {4, 4, 4, 4}), result);
+    QCOMPARE(game.view.boxes, boxes);
+    QCOMPARE(game.view.bankroll, 2200); // 1900 after the bet, and the bet back with twice it on top
+    QCOMPARE(game.view.endCount, sure ? 1 : 0);
+    QCOMPARE(game.view.shownAfterEnding, 0);
+    if (sure) { // the program ends with the table as the race left it
+        QCOMPARE(game.view.lefts[2], WinnerLeft);
+        QCOMPARE(game.view.bets[2], 100);
+        QVERIFY(!game.view.bettingEnabled);
+        return;
+    }
+    game.verifyAtTheStart();
+    QCOMPARE(game.betsShown(), QList<qint64>({0, 0, 0, 0}));
+    QCOMPARE(game.oddsShown(), QList<int>({4, 4, 4, 4}));
+    QVERIFY(game.view.bettingEnabled);
 }
 
 void TestCatRace::verdictComparesTheBankrollWithTheStart_data()
 {
-    QTest::addColumn<double>("bankroll");
-    QTest::addColumn<int>("bets");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("won") << 2100.0 << 0 << "你今天贏錢了!! *^_^*"
-                         << "恭喜!恭喜!";
-    QTest::newRow("lost") << 1500.0 << 0 << LostText << "不要傷心";
-    QTest::newRow("even") << 2000.0 << 0 << "沒輸沒贏,下回再努力吧!"
-                          << "有空再來";
-    QTest::newRow("a bet on the table is lost") << 2000.0 << 1 << LostText << "不要傷心";
-    QTest::newRow("one past the start") << 2001.0 << 0 << "你今天贏錢了!! *^_^*"
-                                        << "恭喜!恭喜!";
+    QTest::addColumn<qint64>("bankroll");
+    QTest::addColumn<int>("bets"); // of 100, placed before the stop
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("won") << qint64(2600) << 0 << "verdict won";
+    QTest::newRow("one past the start") << qint64(2001) << 0 << "verdict won";
+    QTest::newRow("even") << qint64(2000) << 0 << "verdict even";
+    QTest::newRow("one short of the start") << qint64(1999) << 0 << "verdict lost";
+    QTest::newRow("lost") << qint64(1500) << 0 << "verdict lost";
+    QTest::newRow("nothing left") << qint64(0) << 0 << "verdict lost";
+    QTest::newRow("a bet on the table is lost") << qint64(2000) << 1 << "verdict lost";
+    QTest::newRow("a bet on the table down to the start") << qint64(2100) << 1 << "verdict even";
 }
 
 void TestCatRace::verdictComparesTheBankrollWithTheStart()
 {
-    QFETCH(double, bankroll);
+    QFETCH(qint64, bankroll);
     QFETCH(int, bets);
-    QFETCH(QString, text);
-    QFETCH(QString, title);
+    QFETCH(QString, verdict);
     Game game(oddsDraws({3, 3, 3, 3}), withBankroll(bankroll));
     for (int bet = 0; bet < bets; ++bet)
         game.race.placeBet(1);
-    game.race.stop();
-
-    QCOMPARE(game.view.messageTexts(), QStringList({QuitText, text}));
-    const AskedMessage &sure = game.view.messages[0];
-    QCOMPARE(sure.title, QString("要離開了嗎?"));
-    QCOMPARE(sure.icon, MessageIcon::Question);
-    QCOMPARE(sure.buttons, MessageButtons::OkCancel);
-    const AskedMessage &verdict = game.view.messages[1];
-    QCOMPARE(verdict.title, title);
-    QCOMPARE(verdict.icon, MessageIcon::None);
-    QCOMPARE(verdict.buttons, MessageButtons::Ok);
+    QCOMPARE(game.race.stop(), QuitResult::Ended);
+    QCOMPARE(game.view.boxes, QStringList({"quit?", verdict}));
     QCOMPARE(game.view.endCount, 1);
     QCOMPARE(game.view.shownAfterEnding, 0);
 }
@@ -305,16 +322,16 @@ void TestCatRace::cancelledQuitChangesNothing()
 {
     Game game;
     game.race.placeBet(3);
-    game.view.answers << MessageAnswer::Cancel;
-    game.race.stop();
-    QCOMPARE(game.view.messageTexts(), QStringList({QuitText}));
+    game.view.answers << false;
+    QCOMPARE(game.race.stop(), QuitResult::Stayed);
+    QCOMPARE(game.view.boxes, QStringList({"quit?"}));
     QCOMPARE(game.view.endCount, 0);
-    QCOMPARE(game.state().bankroll, 1900.0);
+    QCOMPARE(game.state().bankroll, 1900);
     QCOMPARE(game.state().bets, Bets({0, 0, 0, 100}));
-    game.race.placeBet(3); // the table is still open
-    QCOMPARE(game.view.bets[3], QString("200"));
-    game.race.stop(); // and can be left again
-    QCOMPARE(game.view.messageTexts(), QStringList({QuitText, QuitText, LostText}));
+    QCOMPARE(game.race.placeBet(3), BetResult::Placed); // the table is still open
+    QCOMPARE(game.view.bets[3], 200);
+    QCOMPARE(game.race.stop(), QuitResult::Ended); // and can be left again
+    QCOMPARE(game.view.boxes, QStringList({"quit?", "quit?", "verdict lost"}));
     QCOMPARE(game.view.endCount, 1);
 }
 
@@ -325,128 +342,130 @@ void TestCatRace::stopDuringARace_data()
 
 void TestCatRace::stopDuringARace()
 {
-    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, sure);
     Game game;
     game.race.placeBet(1);
-    game.view.answers << answer;
+    game.view.answers << sure;
+    std::optional<QuitResult> stopped;
     int leftDuringTheQuestion = 0;
     game.view.atPause = [&](int pause) {
         if (pause == 10)
-            game.race.stop();
+            stopped = game.race.stop();
     };
-    game.view.whileMessageShown = [&](const AskedMessage &asked) {
-        if (asked.text == QuitText)
+    game.view.whileBoxShown = [&](const QString &box) {
+        if (box == "quit?")
             leftDuringTheQuestion = game.view.lefts[1];
     };
-    game.raceWonBy(1);
+    const RaceResult result = game.raceWonBy(1);
     QCOMPARE(leftDuringTheQuestion, 480 + 9 * 79);
 
-    if (answer == MessageAnswer::Ok) {
-        QCOMPARE(game.view.messageTexts(), QStringList({QuitText, LostText}));
+    if (sure) {
+        QCOMPARE(stopped, std::optional(QuitResult::Ended));
+        QCOMPARE(result, RaceResult::Ended);
+        QCOMPARE(game.view.boxes, QStringList({"quit?", "verdict lost"}));
         QCOMPARE(game.view.endCount, 1);
         QCOMPARE(game.view.pauses.size(), 10); // no further step
         QCOMPARE(game.state().catLefts[1], 480 + 9 * 79);
         QCOMPARE(game.random.drawCount(), 4 + 2 * 10);
         QCOMPARE(game.view.shownAfterEnding, 0);
     } else {
-        QCOMPARE(game.view.messageTexts(), QStringList({QuitText, WinnerTexts[1], GoOnText}));
+        QCOMPARE(stopped, std::optional(QuitResult::Stayed));
+        QCOMPARE(result, RaceResult::Settled);
+        QCOMPARE(game.view.boxes, QStringList({"quit?", "winner 1", "go on?"}));
         QCOMPARE(game.view.endCount, 0);
         QCOMPARE(game.view.pauses.size(), StepsToWin + 1);
-        QCOMPARE(game.view.bankroll, QString("2300"));
+        QCOMPARE(game.view.bankroll, 2300);
         game.verifyAtTheStart();
     }
 }
 
-void TestCatRace::nothingStartsInsideARace()
+void TestCatRace::nothingStartsInsideARaceOrTheQuitQuestion()
 {
     Game game;
     game.race.placeBet(0);
     int drawsBefore = 0;
     int drawsAfter = 0;
-    qsizetype messagesAfter = -1;
+    QList<bool> ignoredInTheRace;
+    qsizetype boxesAfter = -1;
     State tableAfter;
     game.view.atPause = [&](int pause) {
         if (pause == 5) {
             drawsBefore = game.random.drawCount();
-            game.race.runRace();
-            game.race.placeBet(1);
-            game.race.placeBet(0);
+            ignoredInTheRace << (game.race.runRace() == RaceResult::Ignored)
+                             << (game.race.placeBet(1) == BetResult::Ignored)
+                             << (game.race.placeBet(0) == BetResult::Ignored);
             drawsAfter = game.random.drawCount();
-            messagesAfter = game.view.messages.size();
+            boxesAfter = game.view.boxes.size();
             tableAfter = game.state();
         }
     };
     game.raceWonBy(0);
+    QCOMPARE(ignoredInTheRace, QList<bool>({true, true, true}));
     QCOMPARE(drawsAfter, drawsBefore);
-    QCOMPARE(messagesAfter, 0);
-    QCOMPARE(tableAfter.bankroll, 1900.0);
+    QCOMPARE(boxesAfter, 0);
+    QCOMPARE(tableAfter.bankroll, 1900);
     QCOMPARE(tableAfter.bets, Bets({100, 0, 0, 0}));
     QCOMPARE(game.view.pauses.size(), StepsToWin + 1);
-    QCOMPARE(game.view.messageTexts(), QStringList({WinnerTexts[0], GoOnText}));
+    QCOMPARE(game.view.boxes, QStringList({"winner 0", "go on?"}));
     QCOMPARE(game.random.drawCount(), 4 + 2 * StepsToWin + 4);
-    QCOMPARE(game.view.bankroll, QString("2300"));
+    QCOMPARE(game.view.bankroll, 2300);
+
+    // While the quit question is up, no second question, bet or race.
+    game.view.atPause = nullptr;
+    QList<bool> ignoredInTheQuestion;
+    game.view.whileBoxShown = [&](const QString &) {
+        ignoredInTheQuestion << (game.race.stop() == QuitResult::Ignored)
+                             << (game.race.placeBet(2) == BetResult::Ignored)
+                             << (game.race.runRace() == RaceResult::Ignored);
+    };
+    game.view.answers << false;
+    QCOMPARE(game.race.stop(), QuitResult::Stayed);
+    QCOMPARE(ignoredInTheQuestion, QList<bool>({true, true, true}));
+    QCOMPARE(game.view.boxes.mid(2), QStringList({"quit?"}));
+    QCOMPARE(game.view.bankroll, 2300);
 }
 
 void TestCatRace::goneWindowIsNotTouched_data()
 {
     QTest::addColumn<int>("goneAtPause"); // 0: not in a wait
     QTest::addColumn<QString>("goneInBox");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("draws");
-    QTest::addColumn<double>("bankroll");
+    QTest::addColumn<qint64>("bankroll");
     const int resultWait = StepsToWin + 1;
-    QTest::newRow("in a step wait") << 20 << QString() << QStringList() << 4 + 2 * 20 << 1900.0;
+    QTest::newRow("in a step wait") << 20 << QString() << QStringList() << 4 + 2 * 20 << qint64(1900);
     QTest::newRow("in the result wait")
-        << resultWait << QString() << QStringList() << 4 + 2 * StepsToWin << 1900.0;
+        << resultWait << QString() << QStringList() << 4 + 2 * StepsToWin << qint64(1900);
     QTest::newRow("in the winner box")
-        << 0 << WinnerTexts[3] << QStringList{WinnerTexts[3]} << 4 + 2 * StepsToWin << 1900.0;
+        << 0 << "winner 3" << QStringList{"winner 3"} << 4 + 2 * StepsToWin << qint64(1900);
     QTest::newRow("in the go-on question")
-        << 0 << GoOnText << QStringList{WinnerTexts[3], GoOnText} << 4 + 2 * StepsToWin << 2200.0;
+        << 0 << "go on?" << QStringList{"winner 3", "go on?"} << 4 + 2 * StepsToWin << qint64(2200);
 }
 
 void TestCatRace::goneWindowIsNotTouched()
 {
     QFETCH(int, goneAtPause);
     QFETCH(QString, goneInBox);
-    QFETCH(QStringList, messages);
+    QFETCH(QStringList, boxes);
     QFETCH(int, draws);
-    QFETCH(double, bankroll);
+    QFETCH(qint64, bankroll);
     Game game(oddsDraws({2, 2, 2, 2}));
     game.race.placeBet(3);
     game.view.atPause = [&](int pause) {
         if (pause == goneAtPause)
             game.view.gone = true;
     };
-    game.view.whileMessageShown = [&](const AskedMessage &asked) {
-        if (asked.text == goneInBox)
+    game.view.whileBoxShown = [&](const QString &box) {
+        if (box == goneInBox)
             game.view.gone = true;
     };
-    game.raceWonBy(3);
+    QCOMPARE(game.raceWonBy(3), RaceResult::Ended);
     QCOMPARE(game.view.shownAfterEnding, 0);
-    QCOMPARE(game.view.messageTexts(), messages);
+    QCOMPARE(game.view.boxes, boxes);
     QCOMPARE(game.random.drawCount(), draws);
     QCOMPARE(game.state().bankroll, bankroll);
     QCOMPARE(game.view.endCount, 0);
 }
 
-void TestCatRace::captionsHoldShortestPlainNumbers_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("bankroll") << 1900.0 << "1900";
-    QTest::newRow("nothing") << 0.0 << "0";
-    QTest::newRow("odds") << 3.0 << "3";
-    QTest::newRow("no thousands separator") << 1234567.0 << "1234567";
-    QTest::newRow("negative") << -100.0 << "-100";
-    QTest::newRow("a fraction stays") << 150.5 << "150.5";
-}
-
-void TestCatRace::captionsHoldShortestPlainNumbers()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(captionNumber(value), text);
-}
-
-QTEST_MAIN(TestCatRace)
+QTEST_APPLESS_MAIN(TestCatRace)
 #include "tst_catrace.moc"

@@ -59,11 +59,11 @@ void TestKeyboard::focusAfterEachStep_data()
     QTest::addColumn<QString>("focusInRace"); // the focus at the race's fourth wait, if it runs
     QTest::addColumn<QString>("focusAfter");  // the focus once every press is done
     QTest::addColumn<QStringList>("messages");
-    const QStringList race = {WinnerTexts[1], GoOnText};
+    const QStringList race = textsOf({winnerAnnouncement(1), goOnQuestion()});
     QTest::newRow("at the start") << QStringList() << 0 << QString() << "c1" << QStringList();
     QTest::newRow("a bet") << QStringList{"c2"} << 0 << QString() << "c2" << QStringList();
     QTest::newRow("a refused race") << QStringList{"start"} << 0 << QString() << "start"
-                                    << QStringList{NoBetText};
+                                    << textsOf({noBetRefusal()});
     QTest::newRow("a race started with the keyboard, then over")
         << QStringList{"c2", "start"} << 0 << "Mirabow"
         << "start" << race;
@@ -112,7 +112,7 @@ void TestKeyboard::wholeSessionWithKeysAlone()
     press(Qt::Key_Tab, 2);
     QCOMPARE(focusName(), QString("start"));
     press(Qt::Key_Space); // the race runs to its end; both boxes are answered with their first button
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({WinnerTexts[2], GoOnText}));
+    QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(2), goOnQuestion()}));
     QCOMPARE(t.text("sum"), QString("2900")); // 1700 left, and the 300 back with three times 300 on top
     QVERIFY(t.bettingEnabled());
     QCOMPARE(t.ending.endCount, 0);
@@ -121,7 +121,7 @@ void TestKeyboard::wholeSessionWithKeysAlone()
     t.dialogs.answerNext(MessageAnswer::Ok);
     press(Qt::Key_Space);
     QCOMPARE(t.dialogs.messageTexts(),
-             QStringList({WinnerTexts[2], GoOnText, QuitText, QStringLiteral("你今天贏錢了!! *^_^*")}));
+             textsOf({winnerAnnouncement(2), goOnQuestion(), quitQuestion(), verdictMessage(Verdict::Won)}));
     QCOMPARE(t.ending.endCount, 1);
 }
 

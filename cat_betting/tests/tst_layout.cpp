@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -30,7 +31,7 @@ void TestLayout::opensAsTheTable()
     QCOMPARE(t.window.objectName(), QString("Mirabow"));
     QCOMPARE(t.window.windowTitle(), QString("Mirabow！"));
     QCOMPARE(t.window.geometry(), QRect(111, 108, 565, 376));
-    QVERIFY(!t.window.windowIcon().isNull());
+    QCOMPARE(common::testing::iconMismatches(t.window.windowIcon(), catFacePixmap, {16, 32}), QString());
     QCOMPARE(t.window.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(t.window.autoFillBackground());
     QCOMPARE(t.text("sum"), QString("2000"));

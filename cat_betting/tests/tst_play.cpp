@@ -1,7 +1,7 @@
 // The window driven by real clicks: the odds draw; bets and their refusal; races scripted to a known
-// winner with the payout, the messages and the reset; the finish test; the quit verdict; and the nested
-// race loop: stop during a race, the close button during a wait or a message box, the window destroyed
-// mid-race, and clicks that must not start anything inside a race.
+// winner with the payout, the messages and the reset; the finish test; the box of the game's verdict on
+// quitting; and the nested race loop: stop during a race, the close button during a wait or a message
+// box, the window destroyed mid-race, and clicks that must not start anything inside a race.
 #include "cat_betting/tests/table.h"
 
 #include "common/fonts.h"
@@ -13,8 +13,6 @@
 using namespace mirabow;
 using namespace mirabow::testing;
 using common::MessageAnswer;
-using common::MessageButtons;
-using common::MessageIcon;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
@@ -36,9 +34,9 @@ private slots:
     void onlyPastTheLineWins();
     void goingOnResetsTheTable_data();
     void goingOnResetsTheTable();
-    void poseFlagsCarryOverTheReset();
-    void verdictComparesTheBankrollWithTheStart_data();
-    void verdictComparesTheBankrollWithTheStart();
+    void nextPosesCarryOverTheReset();
+    void verdictBoxShowsTheVerdictOfTheGame_data();
+    void verdictBoxShowsTheVerdictOfTheGame();
     void cancelledQuitChangesNothing();
     void stopDuringARace_data();
     void stopDuringARace();
@@ -58,13 +56,13 @@ void TestMirabow::loadDrawsOddsFromOneToFive_data()
 void TestMirabow::loadDrawsOddsFromOneToFive()
 {
     QFETCH(QList<double>, draws);
-    QFETCH(QStringList, odds);
+    QFETCH(QList<int>, odds);
     Table t(draws);
-    QCOMPARE(t.oddsShown(), odds);
+    QCOMPARE(t.oddsShown(), captionsOf(odds));
     QCOMPARE(t.random.drawCount(), draws.size());
     QCOMPARE(t.random.reseedCount(), 1);
     for (int cat = 0; cat < CatCount; ++cat)
-        QCOMPARE(t.window.game().state().poses[cat], qint16(1));
+        QCOMPARE(t.window.game().state().nextPoses[cat], Pose::Leap);
     t.verifyAtTheStart();
     QVERIFY(t.dialogs.messages.isEmpty());
 }
@@ -118,10 +116,7 @@ void TestMirabow::betBeyondTheBankrollIsRefused()
     QCOMPARE(t.betsShown(), bets);
     QCOMPARE(t.dialogs.messages.size(), refusals);
     for (const ShownMessage &shown : t.dialogs.messages) {
-        QCOMPARE(shown.text, RefusalText);
-        QCOMPARE(shown.title, QString("你是土匪啊!"));
-        QCOMPARE(shown.icon, MessageIcon::Exclamation);
-        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        verifyBox(shown, betRefusal());
         QCOMPARE(shown.parent.data(), &t.window);
     }
     QVERIFY(t.bettingEnabled());
@@ -132,10 +127,8 @@ void TestMirabow::raceWithoutABetIsRefused()
     Table t;
     t.click("start");
     QCOMPARE(t.dialogs.messages.size(), 1);
-    QCOMPARE(t.dialogs.messages[0].text, NoBetText);
-    QCOMPARE(t.dialogs.messages[0].title, QString("下注啦!"));
-    QCOMPARE(t.dialogs.messages[0].icon, MessageIcon::Question);
-    QCOMPARE(t.dialogs.messages[0].buttons, MessageButtons::Ok);
+    verifyBox(t.dialogs.messages[0], noBetRefusal());
+    QCOMPARE(t.dialogs.messages[0].parent.data(), &t.window);
     QCOMPARE(t.clock.waits(), 0);
     QCOMPARE(t.random.drawCount(), 4);
     QVERIFY(t.bettingEnabled());
@@ -152,7 +145,7 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
 {
     QFETCH(int, winner);
     QFETCH(int, odds);
-    QFETCH(QString, bankroll);
+    QFETCH(qint64, bankroll);
     QList<int> table{2, 4, 3, 1};
     table[winner] = odds;
     Table t(oddsDraws(table));
@@ -170,7 +163,7 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
     QString bankrollDuringTheWinnerBox;
     int winnerLeftDuringTheBoxes = 0;
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
-        if (shown.text == WinnerTexts[winner])
+        if (shown.text == winnerAnnouncement(winner).text)
             bankrollDuringTheWinnerBox = t.text("sum");
         winnerLeftDuringTheBoxes = t.catBox(winner)->leftTwips();
     };
@@ -179,19 +172,13 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
     QVERIFY(!bettingDuringTheRace);
     QVERIFY(stopDuringTheRace);
     QCOMPARE(t.clock.waits(), StepsToWin + 1);
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({WinnerTexts[winner], GoOnText}));
-    const ShownMessage &announced = t.dialogs.messages[0];
-    QCOMPARE(announced.title, QString("冠軍貓出現啦！"));
-    QCOMPARE(announced.icon, MessageIcon::Exclamation);
-    QCOMPARE(announced.buttons, MessageButtons::Ok);
-    const ShownMessage &goOn = t.dialogs.messages[1];
-    QCOMPARE(goOn.title, QString("想再來嗎?"));
-    QCOMPARE(goOn.icon, MessageIcon::Question);
-    QCOMPARE(goOn.buttons, MessageButtons::OkCancel);
+    QCOMPARE(t.dialogs.messages.size(), 2);
+    verifyBox(t.dialogs.messages[0], winnerAnnouncement(winner));
+    verifyBox(t.dialogs.messages[1], goOnQuestion());
 
     QCOMPARE(bankrollDuringTheWinnerBox, QString("1600")); // paid only once the box is closed
     QCOMPARE(winnerLeftDuringTheBoxes, WinnerLeft);        // the cats wait at the line meanwhile
-    QCOMPARE(t.text("sum"), bankroll);
+    QCOMPARE(t.text("sum"), QString::number(bankroll));
     QCOMPARE(t.betsShown(), QStringList({"0", "0", "0", "0"}));
     QCOMPARE(t.oddsShown(), QStringList({"5", "4", "1", "3"}));
     QCOMPARE(t.random.drawCount(), 4 + 2 * StepsToWin + 5);
@@ -214,13 +201,13 @@ void TestMirabow::onlyPastTheLineWins()
     };
     t.random.append(draws + stepDraws(1, 1, 30) + oddsDraws({1, 1, 1, 1}));
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
-        if (shown.text.startsWith("冠軍"))
+        if (shown.text == winnerAnnouncement(1).text)
             QCOMPARE(t.catBox(1)->leftTwips(), 4695);
     };
     t.click("start");
     QCOMPARE(leftOnTheLine, 4665);
     QCOMPARE(t.clock.waits(), 54 + 1);
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({WinnerTexts[1], GoOnText}));
+    QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(1), goOnQuestion()}));
     QCOMPARE(t.text("sum"), QString("1900")); // the bet on cat 0 is lost
     t.verifyAtTheStart();
 }
@@ -230,10 +217,10 @@ void TestMirabow::goingOnResetsTheTable_data()
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("OK") << QList<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Ok}
-                        << QStringList{WinnerTexts[2], GoOnText};
+                        << textsOf({winnerAnnouncement(2), goOnQuestion()});
     QTest::newRow("Cancel, then Cancel to quitting")
         << QList<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Cancel}
-        << QStringList{WinnerTexts[2], GoOnText, QuitText};
+        << textsOf({winnerAnnouncement(2), goOnQuestion(), quitQuestion()});
 }
 
 void TestMirabow::goingOnResetsTheTable()
@@ -261,62 +248,59 @@ void TestMirabow::goingOnResetsTheTable()
     QCOMPARE(t.text("sum"), QString("2600") /* 2400 - 100 + 100 * (2 + 1) */);
 }
 
-void TestMirabow::poseFlagsCarryOverTheReset()
+void TestMirabow::nextPosesCarryOverTheReset()
 {
     Table t;
     bool leapShownAtTheFinish = false;
     bool landingShownAtTheFinish = false;
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
-        if (shown.text.startsWith("冠軍")) {
+        if (shown.text == winnerAnnouncement(0).text) {
             leapShownAtTheFinish = t.catBox(0)->isVisible();
             landingShownAtTheFinish = t.catBox(4)->isVisible();
             QCOMPARE(t.catBox(4)->leftTwips(), t.catBox(0)->leftTwips());
         }
     };
     t.click("c1");
-    t.raceWonBy(0); // 53 moves from a flag of 1: the last shows the leap
+    t.raceWonBy(0); // 53 moves starting with a leap: the last shows the leap
     QVERIFY(leapShownAtTheFinish && !landingShownAtTheFinish);
-    QCOMPARE(t.window.game().state().poses[0], qint16(0));
-    QCOMPARE(t.window.game().state().poses[1], qint16(1)); // cats that never moved keep theirs
+    QCOMPARE(t.window.game().state().nextPoses[0], Pose::Landing);
+    QCOMPARE(t.window.game().state().nextPoses[1], Pose::Leap); // cats that never moved keep theirs
     t.verifyAtTheStart();
 
     t.click("c1");
-    t.raceWonBy(0); // the flag still says landing: 53 moves from it end on the landing pose
+    t.raceWonBy(0); // the next pose is still the landing: 53 moves from it end on it
     QVERIFY(!leapShownAtTheFinish && landingShownAtTheFinish);
-    QCOMPARE(t.window.game().state().poses[0], qint16(1));
+    QCOMPARE(t.window.game().state().nextPoses[0], Pose::Leap);
     t.verifyAtTheStart();
 }
 
-void TestMirabow::verdictComparesTheBankrollWithTheStart_data()
+void TestMirabow::verdictBoxShowsTheVerdictOfTheGame_data()
 {
-    QTest::addColumn<int>("bets");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("even") << 0 << "沒輸沒贏,下回再努力吧!"
-                          << "有空再來";
-    QTest::newRow("a bet on the table is lost") << 1 << LostText << "不要傷心";
-    QTest::newRow("lost") << 5 << LostText << "不要傷心";
+    QTest::addColumn<int>("bets");  // on cat 0, before the stop
+    QTest::addColumn<bool>("race"); // won by cat 0 at odds of 3 before those bets
+    QTest::newRow("nothing bet: even") << 0 << false;
+    QTest::newRow("a bet on the table: lost") << 1 << false;
+    QTest::newRow("after a race won: won") << 0 << true;
 }
 
-void TestMirabow::verdictComparesTheBankrollWithTheStart()
+void TestMirabow::verdictBoxShowsTheVerdictOfTheGame()
 {
     QFETCH(int, bets);
-    QFETCH(QString, text);
-    QFETCH(QString, title);
+    QFETCH(bool, race);
     Table t;
+    if (race) {
+        t.click("c1");
+        t.raceWonBy(0);
+    }
     for (int bet = 0; bet < bets; ++bet)
-        t.click("c2");
+        t.click("c1");
+    const qsizetype boxesBefore = t.dialogs.messages.size();
     t.click("stop");
 
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText, text}));
-    const ShownMessage &sure = t.dialogs.messages[0];
-    QCOMPARE(sure.title, QString("要離開了嗎?"));
-    QCOMPARE(sure.icon, MessageIcon::Question);
-    QCOMPARE(sure.buttons, MessageButtons::OkCancel);
-    const ShownMessage &verdict = t.dialogs.messages[1];
-    QCOMPARE(verdict.title, title);
-    QCOMPARE(verdict.icon, MessageIcon::None);
-    QCOMPARE(verdict.buttons, MessageButtons::Ok);
+    QCOMPARE(t.dialogs.messages.size(), boxesBefore + 2);
+    verifyBox(t.dialogs.messages[boxesBefore], quitQuestion());
+    verifyBox(t.dialogs.messages[boxesBefore + 1],
+              verdictMessage(verdictFor(t.window.game().state().bankroll)));
     QCOMPARE(t.ending.endCount, 1);
     QVERIFY(!t.window.isVisible());
 }
@@ -327,7 +311,7 @@ void TestMirabow::cancelledQuitChangesNothing()
     t.click("c4");
     t.dialogs.answerNext(MessageAnswer::Cancel);
     t.click("stop");
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText}));
+    QCOMPARE(t.dialogs.messageTexts(), textsOf({quitQuestion()}));
     QCOMPARE(t.ending.endCount, 0);
     QVERIFY(t.window.isVisible());
     QCOMPARE(t.text("sum"), QString("1900"));
@@ -344,10 +328,10 @@ void TestMirabow::stopDuringARace_data()
 
 void TestMirabow::stopDuringARace()
 {
-    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, sure);
     Table t;
     t.click("c2");
-    t.dialogs.answerNext(answer);
+    t.dialogs.answerNext(sure ? MessageAnswer::Ok : MessageAnswer::Cancel);
     int waitOfTheQuestion = 0;
     int leftDuringTheQuestion = 0;
     t.clock.atWait = [&](int wait) {
@@ -355,7 +339,7 @@ void TestMirabow::stopDuringARace()
             t.postClick("stop");
     };
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
-        if (shown.text == QuitText) {
+        if (shown.text == quitQuestion().text) {
             waitOfTheQuestion = t.clock.waits();
             leftDuringTheQuestion = t.catBox(1)->leftTwips();
         }
@@ -364,8 +348,8 @@ void TestMirabow::stopDuringARace()
     QCOMPARE(waitOfTheQuestion, 10);
     QCOMPARE(leftDuringTheQuestion, 480 + 9 * 79);
 
-    if (answer == MessageAnswer::Ok) {
-        QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText, LostText}));
+    if (sure) {
+        QCOMPARE(t.dialogs.messageTexts(), textsOf({quitQuestion(), verdictMessage(Verdict::Lost)}));
         QCOMPARE(t.ending.endCount, 1);
         QVERIFY(!t.window.isVisible());
         QCOMPARE(t.clock.waits(), 10); // no further step
@@ -374,7 +358,7 @@ void TestMirabow::stopDuringARace()
         QCOMPARE(t.random.drawCount(), 4 + 2 * 10);
         QCOMPARE(t.text("sum"), QString("1900"));
     } else {
-        QCOMPARE(t.dialogs.messageTexts(), QStringList({QuitText, WinnerTexts[1], GoOnText}));
+        QCOMPARE(t.dialogs.messageTexts(), textsOf({quitQuestion(), winnerAnnouncement(1), goOnQuestion()}));
         QCOMPARE(t.ending.endCount, 0);
         QCOMPARE(t.clock.waits(), StepsToWin + 1);
         QCOMPARE(t.text("sum"), QString("2300"));
@@ -394,12 +378,13 @@ void TestMirabow::closeButtonEndsARaceAtOnce_data()
     QTest::newRow("during a step wait") << 10 << QString() << 0 << QStringList() << 10 << "1900";
     QTest::newRow("during the result wait")
         << resultWait << QString() << 0 << QStringList() << resultWait << "1900";
-    QTest::newRow("during the winner box")
-        << 0 << WinnerTexts[0] << 0 << QStringList{WinnerTexts[0]} << resultWait << "1900";
+    const QString winner = winnerAnnouncement(0).text;
+    const QString goOn = goOnQuestion().text;
+    const QString quit = quitQuestion().text;
+    QTest::newRow("during the winner box") << 0 << winner << 0 << QStringList{winner} << resultWait << "1900";
     QTest::newRow("during the go-on question")
-        << 0 << GoOnText << 0 << QStringList{WinnerTexts[0], GoOnText} << resultWait << "2100";
-    QTest::newRow("during the quit question of stop")
-        << 0 << QuitText << 10 << QStringList{QuitText} << 10 << "1900";
+        << 0 << goOn << 0 << QStringList{winner, goOn} << resultWait << "2100";
+    QTest::newRow("during the quit question of stop") << 0 << quit << 10 << QStringList{quit} << 10 << "1900";
 }
 
 void TestMirabow::closeButtonEndsARaceAtOnce()
@@ -459,7 +444,7 @@ void TestMirabow::closeButtonDuringARealMessageBox()
         t.window.close();
     });
     t.raceWonBy(0);
-    QCOMPARE(shownTitle, QString("冠軍貓出現啦！"));
+    QCOMPARE(shownTitle, winnerAnnouncement(0).title);
     QCOMPARE(t.ending.endCount, 1);
     QVERIFY(!t.window.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
@@ -532,7 +517,7 @@ void TestMirabow::nothingStartsInsideARace()
     QCOMPARE(betsDuringTheRace, QStringList({"100", "0", "0", "0"}));
     QCOMPARE(bankrollDuringTheRace, QString("1900"));
     QCOMPARE(t.clock.waits(), StepsToWin + 1);
-    QCOMPARE(t.dialogs.messageTexts(), QStringList({WinnerTexts[0], GoOnText}));
+    QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(0), goOnQuestion()}));
     QCOMPARE(t.random.drawCount(), 4 + 2 * StepsToWin + 4);
     QCOMPARE(t.text("sum"), QString("2300"));
 }

@@ -19,7 +19,6 @@ using common::testing::processorSeconds;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
-using common::testing::WineTimerThreadKept;
 
 namespace {
 
@@ -60,7 +59,6 @@ void TestProcessorTime::raceSleepsRatherThanSpins()
     for (CatBox *box : form.findChildren<CatBox *>())
         box->installEventFilter(&painted);
 
-    const WineTimerThreadKept wineTimerThread;
     QElapsedTimer wall;
     const double cpuBefore = processorSeconds();
     wall.start();

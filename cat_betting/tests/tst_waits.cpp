@@ -7,6 +7,7 @@
 #include "cat_betting/catrace.h"
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
+#include "cat_betting/messages.h"
 
 #include "common/clock.h"
 #include "common/testing/scripteddialogs.h"
@@ -30,10 +31,10 @@ using common::testing::TestEnding;
 
 namespace {
 
-const QString WinnerText = QStringLiteral("冠軍貓是一號貓");
-const QString GoOnText = QStringLiteral("想再玩就按確定吧!");
-const QString QuitText = QStringLiteral("確定要離開就按確定吧!");
-const QString WonText = QStringLiteral("你今天贏錢了!! *^_^*");
+const QString WinnerText = winnerAnnouncement(0).text;
+const QString GoOnText = goOnQuestion().text;
+const QString QuitText = quitQuestion().text;
+const QString WonText = verdictMessage(Verdict::Won).text;
 
 // A cat taking 79-twip steps from the start line passes the finish on its 53rd step.
 constexpr int StepsToWin = 53;

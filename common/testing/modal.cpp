@@ -1,25 +1,60 @@
-// Polls for the active modal widget from inside its own event loop.
+// Watches the application for the next modal window to be shown, then acts on it from inside its own
+// event loop.
 #include "common/testing/modal.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace common::testing {
 
+namespace {
+
+class ModalWatcher : public QObject {
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> act) : act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+        // A bound with room for a loaded machine; the dialog normally shows at once.
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, [] { qFatal("no modal dialog appeared within a minute"); });
+        deadline.start(60'000);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *shown = static_cast<QWidget *>(watched);
+        if (!shown->isWindow() || !shown->isModal())
+            return false;
+        qApp->removeEventFilter(this);
+        deadline.stop();
+        // The dialog's own loop has not started yet while it is being shown: act from inside it.
+        const QPointer<QWidget> modal(shown);
+        QMetaObject::invokeMethod(
+            this,
+            [this, modal] {
+                if (modal)
+                    act(modal);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> act;
+    QTimer deadline;
+};
+
+} // namespace
+
 void whenModalShows(std::function<void(QWidget *)> act)
 {
-    auto *poll = new QTimer;
-    auto polls = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, polls, act = std::move(act)] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        } else if (++*polls > 500) {
-            qFatal("no modal dialog appeared within five seconds");
-        }
-    });
-    poll->start(10);
+    new ModalWatcher(std::move(act));
 }
 
 } // namespace common::testing

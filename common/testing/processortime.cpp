@@ -2,8 +2,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <mmsystem.h> // after windows.h, whose types it uses
 #else
 #include <ctime>
 #endif
@@ -36,29 +34,5 @@ bool underWine()
     return false;
 #endif
 }
-
-#ifdef _WIN32
-namespace {
-
-void CALLBACK ignoreTick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
-
-} // namespace
-
-WineTimerThreadKept::WineTimerThreadKept()
-{
-    // Periodic at the longest interval there is, so that it neither ends by itself nor wakes anything.
-    if (underWine())
-        idleTimer = timeSetEvent(65535, 1000, ignoreTick, 0, TIME_PERIODIC | TIME_CALLBACK_FUNCTION);
-}
-
-WineTimerThreadKept::~WineTimerThreadKept()
-{
-    if (idleTimer)
-        timeKillEvent(idleTimer);
-}
-#else
-WineTimerThreadKept::WineTimerThreadKept() = default;
-WineTimerThreadKept::~WineTimerThreadKept() = default;
-#endif
 
 } // namespace common::testing

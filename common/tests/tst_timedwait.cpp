@@ -45,12 +45,19 @@ void TestTimedWait::lastsMoreThanTheAskedTime()
 
 void TestTimedWait::handlesEventsWhileWaiting()
 {
+    // The fifth tick ends the program, which interrupts the wait: a wait that handled no events would
+    // last its whole 60 seconds instead, however slow or busy the machine.
+    TestEnding ending;
     int ticks = 0;
     QTimer timer;
     timer.setInterval(5);
-    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (++ticks == 5)
+            ending.endProgram();
+    });
     timer.start();
-    QCOMPARE(TimedWait(steady, noEnding).wait(0.1), WaitResult::Elapsed);
+    QCOMPARE(TimedWait(steady, ending).wait(60.0), WaitResult::Interrupted);
+    // A loaded machine may deliver a tick that was already due in the same pass as the fifth.
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
 }
 
@@ -64,20 +71,23 @@ void TestTimedWait::sleepsInsteadOfSpinning()
 
 void TestTimedWait::followsAFakeClockMovedFromInside()
 {
+    // An hour on the fake clock, which the handlers move past its end: a wait that read the real
+    // clock would last that hour.
     FakeClock clock;
-    QTimer::singleShot(0, this, [&] { clock.advance(0.4); });
-    QTimer::singleShot(5, this, [&] { clock.advance(0.2); });
+    QTimer::singleShot(0, this, [&] { clock.advance(2400); });
+    QTimer::singleShot(5, this, [&] { clock.advance(1201); });
     QElapsedTimer real;
     real.start();
-    QCOMPARE(TimedWait(clock, noEnding).wait(0.5), WaitResult::Elapsed);
-    QCOMPARE(clock.seconds(), 0.6);
-    QVERIFY(real.elapsed() < 400);
+    QCOMPARE(TimedWait(clock, noEnding).wait(3600), WaitResult::Elapsed);
+    QCOMPARE(clock.seconds(), 3601.0);
+    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
 }
 
+// The waits are long against the bound of a minute, which leaves room for a loaded machine.
 void TestTimedWait::destroyedOwnerInterruptsTheWait_data()
 {
     QTest::addColumn<double>("seconds");
-    QTest::newRow("30 s") << 30.0;
+    QTest::newRow("an hour") << 3600.0;
     QTest::newRow("more milliseconds than an int holds") << 1e12;
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
 }
@@ -90,7 +100,7 @@ void TestTimedWait::destroyedOwnerInterruptsTheWait()
     QElapsedTimer real;
     real.start();
     QCOMPARE(TimedWait(steady, noEnding).wait(seconds, owner), WaitResult::Interrupted);
-    QVERIFY(real.elapsed() < 5000);
+    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
 }
 
 void TestTimedWait::waitOfNoNumberIsOverAtOnce()
@@ -98,7 +108,7 @@ void TestTimedWait::waitOfNoNumberIsOverAtOnce()
     QElapsedTimer real;
     real.start();
     QCOMPARE(TimedWait(steady, noEnding).wait(std::numeric_limits<double>::quiet_NaN()), WaitResult::Elapsed);
-    QVERIFY(real.elapsed() < 1000);
+    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
 }
 
 void TestTimedWait::endingProgramInterruptsTheWait()
@@ -107,10 +117,10 @@ void TestTimedWait::endingProgramInterruptsTheWait()
     QTimer::singleShot(10, this, [&] { ending.endProgram(); });
     QElapsedTimer real;
     real.start();
-    QCOMPARE(TimedWait(steady, ending).wait(30.0), WaitResult::Interrupted);
-    QVERIFY(real.elapsed() < 5000);
+    QCOMPARE(TimedWait(steady, ending).wait(3600), WaitResult::Interrupted);
+    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
     // A wait that starts after the end never waits.
-    QCOMPARE(TimedWait(steady, ending).wait(30.0), WaitResult::Interrupted);
+    QCOMPARE(TimedWait(steady, ending).wait(3600), WaitResult::Interrupted);
 }
 
 QTEST_MAIN(TestTimedWait)

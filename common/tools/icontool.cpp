@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -35,6 +36,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+QByteArray windowIconPixels(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray pixels;
+    for (int row = 0; row < image.height(); ++row)
+        pixels.append(reinterpret_cast<const char *>(image.constScanLine(row)), image.width() * 4);
+    return pixels;
+}
 
 QByteArray windowsIconFile(const QList<QPixmap> &pictures)
 {
@@ -98,7 +108,9 @@ int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size))
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString path = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QPixmap pixmap = draw(size);
-        if (pixmap.size() != QSize(size, size) || !root.mkpath(folder) || !pixmap.save(path, "PNG")) {
+        if (pixmap.size() != QSize(size, size) || !root.mkpath(folder) || !pixmap.save(path, "PNG") ||
+            !writeFile(root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".argb32")),
+                       windowIconPixels(pixmap))) {
             std::fprintf(stderr, "%s: cannot write the %d-pixel icon to %s\n", qPrintable(arguments[0]), size,
                          qPrintable(path));
             return 1;

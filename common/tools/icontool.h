@@ -10,9 +10,14 @@
 namespace common::tools {
 
 // The tool's main: `<tool> <icon-root> <icon-name> <size>...` writes <icon-root>/<N>x<N>/apps/<icon-name>.png
-// for every size N (in pixels; the build names them) and <icon-root>/<icon-name>.ico holding them all.
-// Returns the process's exit code.
+// for every size N (in pixels; the build names them), its pixels as common::windowIcon() reads them
+// beside it (<icon-name>.argb32), and <icon-root>/<icon-name>.ico holding them all. Returns the
+// process's exit code.
 int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size));
+
+// A square picture's pixels, row by row, in premultiplied 32-bit ARGB in this machine's byte order:
+// a window icon ready to show without an image reader.
+QByteArray windowIconPixels(const QPixmap &picture);
 
 // A Windows icon file of the given square pictures (at most 256 pixels each), each stored as PNG.
 QByteArray windowsIconFile(const QList<QPixmap> &pictures);

@@ -3,12 +3,14 @@
 // the game as it was, the exit button ending the program mid-game, where the keyboard focus lands after
 // each step, and a whole session played with keys alone.
 #include "game/dialogs.h"
+#include "game/icon.h"
 #include "game/mainwindow.h"
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
 #include "common/testing/modal.h"
 #include "common/testing/testending.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -116,6 +118,8 @@ void TestMainWindow::opensWithAnEmptyBoardAtItsPlace()
 {
     Window window;
     QCOMPARE(window.mainWindow.windowTitle(), QString("Larnimo"));
+    QCOMPARE(common::testing::iconMismatches(window.mainWindow.windowIcon(), noughts::penPixmap, {16, 32}),
+             QString());
     QCOMPARE(window.mainWindow.centralWidget()->size(), QSize(201, 137));
     QCOMPARE(window.cell(0)->geometry(), QRect(16, 8, 25, 25));
     QCOMPARE(window.cell(5)->geometry(), QRect(64, 32, 25, 25));
@@ -238,7 +242,7 @@ void TestMainWindow::dialogsLeaveTheGameAsItWas()
         QVERIFY(!window.mainWindow.findChild<QDialog *>(dialog)); // freed once closed
     }
     QCOMPARE(window.captions(), before);
-    QCOMPARE(int(window.mainWindow.game().state().turn), 0);
+    QCOMPARE(window.mainWindow.game().state().turn, Player::Nought);
     QCOMPARE(window.outcome()->text(), QString());
     window.play({8});
     QCOMPARE(window.cell(8)->text(), QString("O"));

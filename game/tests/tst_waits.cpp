@@ -89,7 +89,8 @@ void TestWaits::everyDialogSurvivesFire()
         if (window) {
             QCOMPARE(window->isVisible(), !ended);
             QCOMPARE(captions(*window), fire == Fire::NewGame ? QStringList(9, QString()) : finished);
-            QCOMPARE(window->game().state().winner, qint16(fire == Fire::NewGame ? 0 : 1));
+            QCOMPARE(window->game().state().outcome,
+                     fire == Fire::NewGame ? Outcome::InPlay : Outcome::NoughtWon);
         }
         QVERIFY(otherSeen);
     };

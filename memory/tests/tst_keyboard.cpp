@@ -98,14 +98,14 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     turn(w.mainWindow, pairs[0].first);
     QStringList inside;
     QTimer::singleShot(0, &w.mainWindow, [&] {
-        inside << QString("%1 %2").arg(w.facesShown()).arg(w.state().playing);
+        inside << QString("%1 %2").arg(w.facesShown()).arg(w.state().playing ? "playing" : "paused");
         turn(w.mainWindow, pairs[2].first);
         turn(w.mainWindow, pairs[0].second);
         inside << QString("%1 %2").arg(w.facesShown()).arg(w.state().firstPick);
         w.clock.advance(0.51);
     });
     turn(w.mainWindow, pairs[1].first);
-    QCOMPARE(inside, QStringList({"2 0", QString("2 %1").arg(pairs[0].first)}));
+    QCOMPARE(inside, QStringList({"2 paused", QString("2 %1").arg(pairs[0].first)}));
     QCOMPARE(w.facesShown(), 0);
     QCOMPARE(w.tries(), QString("1"));
 
@@ -118,7 +118,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     QCOMPARE(w.tries(), QString("2"));
 
     for (const auto &[first, second] : pairs) {
-        if (w.state().cardOpen[first] == 0) {
+        if (!w.state().cardOpen[first]) {
             turn(w.mainWindow, first);
             turn(w.mainWindow, second);
         }

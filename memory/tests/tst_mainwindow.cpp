@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,7 +28,7 @@ void playToTheEnd(Window &w)
 {
     const auto pairs = pairsOf(w.state());
     for (const auto &[first, second] : pairs) {
-        if (w.state().cardOpen[first] == 0) {
+        if (!w.state().cardOpen[first]) {
             w.click(first);
             w.click(second);
         }
@@ -72,7 +73,7 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
 {
     Window w;
     QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
-    QVERIFY(!w.mainWindow.windowIcon().isNull());
+    QCOMPARE(common::testing::iconMismatches(w.mainWindow.windowIcon(), eyePixmap, {32, 64}), QString());
     QCOMPARE(w.mainWindow.centralWidget()->size(), QSize(419, 366));
     QVERIFY(w.mainWindow.minimumSize() != w.mainWindow.maximumSize()); // sizable
     QCOMPARE(w.label("Label1")->text(), QString("次數："));
@@ -93,7 +94,7 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
         QVERIFY(!w.mainWindow.findChild<QLabel *>(QStringLiteral("Picture1(%1)").arg(k))
                      ->isVisibleTo(&w.mainWindow));
     w.click(3);
-    QCOMPARE(w.state().cardOpen[3], 0);
+    QVERIFY(!w.state().cardOpen[3]);
     QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
 
     QCOMPARE(w.mainWindow.findChild<QMenu *>("game")->title(), QString("遊戲(&G)"));

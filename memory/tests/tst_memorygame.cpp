@@ -1,15 +1,16 @@
-// The game alone: the deal and its 21 transpositions, matching on value mod 10, the clicks that are
-// ignored, the mismatch pause with a new deal or a closed window inside it, the win, and a tries
-// counter that never wraps.
+// The game alone, on Qt Core without any window or GUI: the deal and its 21 transpositions,
+// matching on value mod 10, the clicks that are ignored, the mismatch pause with a new deal or a closed
+// window inside it, the win and its score, and a tries counter that never wraps, each as the game
+// reports it to its view.
 #include "memory/memorygame.h"
 #include "memory/tests/deals.h"
-#include "memory/tests/recordingboard.h"
+#include "memory/tests/recordingview.h"
 
 #include "common/testing/scriptedrandom.h"
 
 #include <QTest>
 
-#include <limits>
+#include <algorithm>
 
 using namespace memory;
 using namespace memory::testing;
@@ -19,13 +20,13 @@ using Swaps = QList<std::pair<int, int>>;
 namespace {
 
 struct Game {
-    RecordingBoard board;
+    RecordingView view;
     ScriptedRandom random;
-    MemoryGame game{board, random};
+    MemoryGame game{view, random};
 
     explicit Game(const QList<double> &draws = unshuffledDraws()) : random(draws)
     {
-        game.start();
+        view.game = &game;
         game.deal();
     }
     const State &state() const { return game.state(); }
@@ -36,7 +37,7 @@ struct Game {
     }
     int faceUpCount() const
     {
-        return static_cast<int>(std::count(board.visible.begin(), board.visible.end(), true));
+        return static_cast<int>(std::count(view.faceUp.begin(), view.faceUp.end(), true));
     }
 };
 
@@ -97,32 +98,35 @@ void TestMemoryGame::dealLaysTheTranspositions()
 
     QCOMPARE(g.random.drawCount(), 2 * Transpositions);
     QCOMPARE(g.random.reseedCount(), 1);
+    QCOMPARE(g.view.deals, 1);
     for (int p = 0; p < CardCount; ++p) {
         QCOMPARE(g.state().cardValues[p], values[p]);
-        QCOMPARE(g.board.picture[p], values[p] % 10);
-        QCOMPARE(g.state().cardOpen[p], 0);
+        QCOMPARE(MemoryGame::faceOf(g.state().cardValues[p]), values[p] % 10);
+        QVERIFY(!g.state().cardOpen[p]);
     }
     QCOMPARE(g.faceUpCount(), 0);
-    QCOMPARE(g.state().playing, 1);
+    QVERIFY(g.state().dealt);
+    QVERIFY(g.state().playing);
     QCOMPARE(g.state().firstPick, NoPick);
     QCOMPARE(g.state().secondPick, NoPick);
-    QCOMPARE(g.board.tries, QString("0"));
-    QCOMPARE(g.board.caption, QString("遊戲進行中"));
+    QCOMPARE(g.view.tries, 0);
 }
 
 void TestMemoryGame::clicksBeforeTheFirstDealAreIgnored()
 {
-    RecordingBoard board;
+    RecordingView view;
     ScriptedRandom random;
-    MemoryGame game(board, random);
-    game.start();
+    MemoryGame game(view, random);
+    view.game = &game;
     for (int p = 0; p < CardCount; ++p)
         QCOMPARE(game.clickCell(p), ClickResult::Ignored);
-    QCOMPARE(game.state().playing, 0);
-    QCOMPARE(board.picture[0], -1);
-    QCOMPARE(board.tries, QString("0"));
-    QCOMPARE(board.caption, QString("Zembrik"));
-    QCOMPARE(board.pauses, 0);
+    QVERIFY(!game.state().dealt);
+    QVERIFY(!game.state().playing);
+    QCOMPARE(game.state().cardOpen, (std::array<bool, CardCount>{}));
+    QCOMPARE(random.drawCount(), 0);
+    QCOMPARE(view.deals, 0);
+    QCOMPARE(view.tries, -1);
+    QCOMPARE(view.pauses, 0);
 }
 
 void TestMemoryGame::pairsMatchOnValueModTen_data()
@@ -150,13 +154,14 @@ void TestMemoryGame::pairsMatchOnValueModTen()
     Game g(drawsFor(swaps));
 
     QCOMPARE(g.game.clickCell(first), ClickResult::FirstCard);
-    QVERIFY(g.board.visible[first]);
+    QVERIFY(g.view.faceUp[first]);
     QCOMPARE(g.game.clickCell(second), match ? ClickResult::Matched : ClickResult::Mismatched);
-    QCOMPARE(g.board.pauses, match ? 0 : 1);
-    QCOMPARE(g.board.visible[first], match);
-    QCOMPARE(g.board.visible[second], match);
-    QCOMPARE(g.state().cardOpen[first], qint16(match));
-    QCOMPARE(g.board.tries, QString("1"));
+    QCOMPARE(g.view.pauses, match ? 0 : 1);
+    QCOMPARE(g.view.faceUp[first], match);
+    QCOMPARE(g.view.faceUp[second], match);
+    QCOMPARE(g.state().cardOpen[first], match);
+    QCOMPARE(g.state().tryCount, 1);
+    QCOMPARE(g.view.tries, 1);
     QCOMPARE(g.state().firstPick, NoPick);
     QCOMPARE(g.state().secondPick, NoPick);
 }
@@ -165,32 +170,32 @@ void TestMemoryGame::clicksThatDoNotFitAreIgnored_data()
 {
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<int>("click");
-    QTest::addColumn<QString>("tries");
-    QTest::newRow("first card again") << QList<int>{4} << 4 << "0";
-    QTest::newRow("matched card") << QList<int>{4, 14} << 14 << "1";
-    QTest::newRow("matched card as a second card") << QList<int>{4, 14, 2} << 4 << "1";
-    QTest::newRow("below the board") << QList<int>{} << -1 << "0";
-    QTest::newRow("past the board") << QList<int>{} << 20 << "0";
-    QTest::newRow("the no-pick value") << QList<int>{3} << int(NoPick) << "0";
+    QTest::addColumn<int>("tries");
+    QTest::newRow("first card again") << QList<int>{4} << 4 << 0;
+    QTest::newRow("matched card") << QList<int>{4, 14} << 14 << 1;
+    QTest::newRow("matched card as a second card") << QList<int>{4, 14, 2} << 4 << 1;
+    QTest::newRow("below the board") << QList<int>{} << -1 << 0;
+    QTest::newRow("past the board") << QList<int>{} << 20 << 0;
+    QTest::newRow("the no-pick value") << QList<int>{3} << NoPick << 0;
 }
 
 void TestMemoryGame::clicksThatDoNotFitAreIgnored()
 {
     QFETCH(QList<int>, before);
     QFETCH(int, click);
-    QFETCH(QString, tries);
+    QFETCH(int, tries);
     Game g;
     for (const int p : before)
         g.game.clickCell(p);
     const State was = g.state();
-    const auto shown = g.board.visible;
+    const auto shown = g.view.faceUp;
 
     QCOMPARE(g.game.clickCell(click), ClickResult::Ignored);
     QCOMPARE(g.state().cardOpen, was.cardOpen);
     QCOMPARE(g.state().firstPick, was.firstPick);
     QCOMPARE(g.state().tryCount, was.tryCount);
-    QCOMPARE(g.board.visible, shown);
-    QCOMPARE(g.board.tries, tries);
+    QCOMPARE(g.view.faceUp, shown);
+    QCOMPARE(g.view.tries, tries);
 }
 
 void TestMemoryGame::mismatchIsShownThenTurnedBackAndCounted()
@@ -199,23 +204,25 @@ void TestMemoryGame::mismatchIsShownThenTurnedBackAndCounted()
     g.pick(2, 3);
     bool shownTogether = false;
     QList<ClickResult> clicksInside;
-    g.board.duringPause = [&] {
-        shownTogether = g.board.visible[5] && g.board.visible[6] && g.board.tries == "1";
-        QCOMPARE(g.state().playing, 0);
+    bool playingInside = true;
+    g.view.duringPause = [&] {
+        shownTogether = g.view.faceUp[5] && g.view.faceUp[6] && g.view.tries == 1;
+        playingInside = g.state().playing;
         for (const int p : {7, 17, 5, 6})
             clicksInside << g.game.clickCell(p);
     };
     QCOMPARE(g.pick(5, 6), ClickResult::Mismatched);
 
     QVERIFY(shownTogether);
+    QVERIFY(!playingInside);
     QCOMPARE(clicksInside, QList<ClickResult>(4, ClickResult::Ignored));
-    QCOMPARE(g.board.pausedFor, 0.5);
-    QVERIFY(!g.board.visible[5]);
-    QVERIFY(!g.board.visible[6]);
-    QVERIFY(!g.board.visible[7]);
-    QCOMPARE(g.state().cardOpen[5] + g.state().cardOpen[6] + g.state().cardOpen[7], 0);
-    QCOMPARE(g.board.tries, QString("2"));
-    QCOMPARE(g.state().playing, 1);
+    QCOMPARE(g.view.pausedFor, 0.5);
+    QVERIFY(!g.view.faceUp[5]);
+    QVERIFY(!g.view.faceUp[6]);
+    QVERIFY(!g.view.faceUp[7]);
+    QVERIFY(!g.state().cardOpen[5] && !g.state().cardOpen[6] && !g.state().cardOpen[7]);
+    QCOMPARE(g.view.tries, 2);
+    QVERIFY(g.state().playing);
     QCOMPARE(g.game.clickCell(7), ClickResult::FirstCard);
 }
 
@@ -226,7 +233,7 @@ void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
     g.random.append(drawsFor({{0, 1}}));
     ClickResult ignored = ClickResult::FirstCard;
     ClickResult firstOfNewDeal = ClickResult::Ignored;
-    g.board.duringPause = [&] {
+    g.view.duringPause = [&] {
         ignored = g.game.clickCell(8);
         g.game.deal();
         firstOfNewDeal = g.game.clickCell(2);
@@ -239,24 +246,25 @@ void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
     QCOMPARE(g.state().cardValues[0], 1);
     QCOMPARE(g.state().cardValues[1], 0);
     QCOMPARE(g.state().firstPick, 2);
-    QCOMPARE(g.state().playing, 1);
+    QVERIFY(g.state().playing);
     QCOMPARE(g.state().tryCount, 0);
-    QCOMPARE(g.board.tries, QString("0"));
+    QCOMPARE(g.view.deals, 2);
+    QCOMPARE(g.view.tries, 0);
     QCOMPARE(g.faceUpCount(), 1);
-    QVERIFY(g.board.visible[2]);
+    QVERIFY(g.view.faceUp[2]);
     QCOMPARE(g.game.clickCell(12), ClickResult::Matched);
-    QCOMPARE(g.board.tries, QString("1"));
+    QCOMPARE(g.view.tries, 1);
 }
 
 void TestMemoryGame::closedWindowInsideThePauseIsLeftAlone()
 {
     Game g;
-    g.board.pauseGoesOn = false;
+    g.view.pauseGoesOn = false;
     QCOMPARE(g.pick(5, 6), ClickResult::Interrupted);
-    QVERIFY(g.board.visible[5]);
-    QVERIFY(g.board.visible[6]);
-    QCOMPARE(g.board.tries, QString("0"));
-    QCOMPARE(g.state().playing, 0);
+    QVERIFY(g.view.faceUp[5]);
+    QVERIFY(g.view.faceUp[6]);
+    QCOMPARE(g.view.tries, 0);
+    QVERIFY(!g.state().playing);
 }
 
 void TestMemoryGame::tenthMatchWinsWithEveryTryCounted()
@@ -268,28 +276,27 @@ void TestMemoryGame::tenthMatchWinsWithEveryTryCounted()
     QCOMPARE(g.pick(pairs[2].second, pairs[9].second), ClickResult::Mismatched);
     for (int face = 0; face < FaceCount - 1; ++face)
         QCOMPARE(g.pick(pairs[face].first, pairs[face].second), ClickResult::Matched);
-    QCOMPARE(g.board.gameOvers, 0);
+    QVERIFY(g.view.wins.isEmpty());
     QCOMPARE(g.pick(pairs[9].first, pairs[9].second), ClickResult::Won);
 
-    QCOMPARE(g.board.gameOvers, 1);
-    QCOMPARE(g.board.tries, QString("12"));
+    QCOMPARE(g.view.wins, QList<int>{12});
+    QCOMPARE(g.view.tries, 12);
     QCOMPARE(g.faceUpCount(), CardCount);
-    QCOMPARE(g.state().playing, 1);
+    QVERIFY(g.state().playing);
     for (int p = 0; p < CardCount; ++p)
         QCOMPARE(g.game.clickCell(p), ClickResult::Ignored);
-    QCOMPARE(g.board.gameOvers, 1);
+    QCOMPARE(g.view.wins, QList<int>{12});
 }
 
 void TestMemoryGame::triesStopAtTheLargestSixteenBitNumber()
 {
     Game g;
-    const int tries = std::numeric_limits<qint16>::max() + 3;
-    for (int t = 0; t < tries; ++t)
+    for (int t = 0; t < 32767 + 3; ++t)
         QCOMPARE(g.pick(0, 1), ClickResult::Mismatched);
-    QCOMPARE(g.state().tryCount, std::numeric_limits<qint16>::max());
-    QCOMPARE(g.board.tries, QString("32767"));
+    QCOMPARE(g.state().tryCount, 32767);
+    QCOMPARE(g.view.tries, 32767);
     QCOMPARE(g.pick(0, 10), ClickResult::Matched);
-    QCOMPARE(g.board.tries, QString("32767"));
+    QCOMPARE(g.view.tries, 32767);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryGame)

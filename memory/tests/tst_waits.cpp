@@ -120,7 +120,7 @@ void TestWaits::pauseSurvivesFire()
         // The won deal stands: every card up, ten tries, the game-over dialog showing them.
         QCOMPARE(w.facesShown(), CardCount);
         QCOMPARE(w.tries(), QString("10"));
-        QCOMPARE(w.state().playing, qint16(1));
+        QVERIFY(w.state().playing);
         QCOMPARE(w.state().firstPick, NoPick);
         QCOMPARE(w.state().secondPick, NoPick);
         QVERIFY(w.mainWindow.gameOverDialog() && w.mainWindow.gameOverDialog()->isVisible());
@@ -131,7 +131,7 @@ void TestWaits::pauseSurvivesFire()
         // The pause ended as it does undisturbed, with the box of the button on the record.
         QCOMPARE(w.facesShown(), 0);
         QCOMPARE(w.tries(), QString("1"));
-        QCOMPARE(w.state().playing, qint16(1));
+        QVERIFY(w.state().playing);
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(!aboutInside);
         QCOMPARE(over && over->isVisible(), overWasOpen);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -30,12 +31,17 @@ struct Window {
     std::unique_ptr<MainWindow> owned;
     MainWindow &mainWindow;
 
-    // The window waits on the test's clock, or on `windowClock` when one is given (the real one, for timing).
-    explicit Window(const common::Clock *windowClock = nullptr)
+    // The window waits on the test's clock, or on `windowClock` when one is given (the real one, for timing),
+    // and opens on `screen` when one is given.
+    explicit Window(const common::Clock *windowClock = nullptr, QScreen *screen = nullptr)
         : owned(std::make_unique<MainWindow>(random, windowClock ? *windowClock : clock, ending, dialogs,
                                              system)),
           mainWindow(*owned)
     {
+        if (screen) {
+            mainWindow.setScreen(screen);
+            mainWindow.move(screen->availableGeometry().topLeft());
+        }
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }

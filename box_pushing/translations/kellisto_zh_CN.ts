@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>kellisto::AboutDialog</name>
+    <message>
+        <source>About Kellisto</source>
+        <translation>About Kellisto</translation>
+    </message>
+    <message>
+        <source>Version 3.00</source>
+        <translation>Version 3.00</translation>
+    </message>
+    <message>
+        <source>分隔線</source>
+        <translation>分隔线</translation>
+    </message>
+    <message>
+        <source>推箱小組 製作</source>
+        <translation>推箱小组 制作</translation>
+    </message>
+    <message>
+        <source>九個關卡與所有圖案皆為原創</source>
+        <translation>九个关卡与所有图案均为原创</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kellisto::MainWindow</name>
+    <message>
+        <source>推車向上</source>
+        <translation>推车向上</translation>
+    </message>
+    <message>
+        <source>推車向下</source>
+        <translation>推车向下</translation>
+    </message>
+    <message>
+        <source>推車向左</source>
+        <translation>推车向左</translation>
+    </message>
+    <message>
+        <source>推車向右</source>
+        <translation>推车向右</translation>
+    </message>
+    <message>
+        <source>地板</source>
+        <translation>地板</translation>
+    </message>
+    <message>
+        <source>定點</source>
+        <translation>目标点</translation>
+    </message>
+    <message>
+        <source>箱子</source>
+        <translation>箱子</translation>
+    </message>
+    <message>
+        <source>定點上的箱子</source>
+        <translation>目标点上的箱子</translation>
+    </message>
+    <message>
+        <source>牆壁</source>
+        <translation>墙壁</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>第 %1 列第 %2 格 %3</source>
+        <translation>第 %1 行第 %2 格 %3</translation>
+    </message>
+    <message>
+        <source>棋盤框</source>
+        <translation>棋盘边框</translation>
+    </message>
+    <message>
+        <source>方向鍵踏墊</source>
+        <translation>方向键圆盘</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>倒退一步</source>
+        <translation>后退一步</translation>
+    </message>
+    <message>
+        <source>本關重來</source>
+        <translation>本关重来</translation>
+    </message>
+    <message>
+        <source>步數</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>已推到定點的箱子 / 定點</source>
+        <translation>已推到目标点的箱子 / 目标点</translation>
+    </message>
+    <message>
+        <source>迷宮[&amp;F]</source>
+        <translation>迷宫[&amp;F]</translation>
+    </message>
+    <message>
+        <source>上一關</source>
+        <translation>上一关</translation>
+    </message>
+    <message>
+        <source>下一關</source>
+        <translation>下一关</translation>
+    </message>
+    <message>
+        <source>到...</source>
+        <translation>转到...</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>說明[&amp;H]</source>
+        <translation>帮助[&amp;H]</translation>
+    </message>
+    <message>
+        <source>規則..</source>
+        <translation>规则..</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>About..</translation>
+    </message>
+    <message>
+        <source>Kellisto(第%1關)</source>
+        <translation>Kellisto(第%1关)</translation>
+    </message>
+    <message>
+        <source>找不到關卡</source>
+        <translation>找不到关卡</translation>
+    </message>
+    <message>
+        <source>無法開啟關卡檔 map.dat</source>
+        <translation>无法打开关卡文件 map.dat</translation>
+    </message>
+    <message>
+        <source>已經到最後一關</source>
+        <translation>已经是最后一关了</translation>
+    </message>
+    <message>
+        <source>訊息</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>恭喜你成功了, 跳到下一關</source>
+        <translation>恭喜你成功了，进入下一关</translation>
+    </message>
+    <message>
+        <source>Great</source>
+        <translation>Great</translation>
+    </message>
+    <message>
+        <source>請問要到哪一關(1-9)?</source>
+        <translation>请问要去第几关(1-9)？</translation>
+    </message>
+    <message>
+        <source>到(Goto)</source>
+        <translation>转到(Goto)</translation>
+    </message>
+    <message>
+        <source>抱歉,沒有這一關</source>
+        <translation>抱歉，没有这一关</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>本關重來</source>
+        <comment>the button&apos;s picture, with room for a short word</comment>
+        <translation>本关重来</translation>
+    </message>
+</context>
+<context>
+    <name>kellisto::RulesDialog</name>
+    <message>
+        <source>規則與操作說明</source>
+        <translation>规则与操作说明</translation>
+    </message>
+    <message>
+        <source>利用推車將所有的箱子移動到定點上即可過關.碰到牆壁時,則推車無法再前進;不可同時推動兩個箱子.</source>
+        <translation>用推车把所有箱子推到目标点上即可过关。碰到墙壁时推车无法再前进；不能同时推动两个箱子。</translation>
+    </message>
+    <message>
+        <source>按鍵：</source>
+        <translation>按键：</translation>
+    </message>
+    <message>
+        <source>利用數字盤的8,2,4,6 可上下左右移動,</source>
+        <translation>利用小键盘的8、2、4、6可上下左右移动，</translation>
+    </message>
+    <message>
+        <source>BS鍵則可後退, 可後退多步</source>
+        <translation>按退格键可后退，可连续后退多步</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+</TS>

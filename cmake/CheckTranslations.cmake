@@ -1,0 +1,35 @@
+# Fails while a game's translations lag behind its sources: lupdate reads the sources into a copy of
+# each .ts file, and the copy must then hold no unfinished translation (a text added or changed) and
+# no vanished or obsolete one (a text no source uses any more).
+# cmake -DLUPDATE=<lupdate> -DINCLUDE=<the folder project headers are included from> -DSOURCES=<sources>
+#       -DTS_FILES=<ts files> -DWORK=<folder> -P CheckTranslations.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(failures "")
+foreach(ts IN LISTS TS_FILES)
+    cmake_path(GET ts FILENAME name)
+    if(NOT EXISTS "${ts}")
+        string(APPEND failures "${name}: missing\n")
+        continue()
+    endif()
+    set(copy "${WORK}/${name}")
+    file(COPY_FILE "${ts}" "${copy}")
+    execute_process(COMMAND "${LUPDATE}" -silent -locations none "-I${INCLUDE}" ${SOURCES} -ts "${copy}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        string(APPEND failures "${name}: lupdate failed: ${output}\n")
+        continue()
+    endif()
+    file(STRINGS "${copy}" lines ENCODING UTF-8)
+    set(source "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "<source>(.*)</source>")
+            set(source "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+            string(APPEND failures "${name}: ${CMAKE_MATCH_1}: ${source}\n")
+        endif()
+    endforeach()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "Translations out of date (cmake --build <build> --target update_translations, then translate):\n${failures}")
+endif()

@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>memory::AboutDialog</name>
+    <message>
+        <source>燈泡</source>
+        <translation>灯泡</translation>
+    </message>
+    <message>
+        <source>此遊戲為共享軟體，歡迎大家多多下載來玩，如有任何批評指教請 mail 到%1</source>
+        <translation>本游戏是共享软件，欢迎大家多多下载来玩，如有任何意见或建议，请发邮件到%1</translation>
+    </message>
+    <message>
+        <source>版權所有 © 2026 小遊戲工作室</source>
+        <translation>版权所有 © 2026 小游戏工作室</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>系統資訊(&amp;S)...</source>
+        <translation>系统信息(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>關於 %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>版本 %1.%2.%3</source>
+        <translation>版本 %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>無法取得系統資訊!</source>
+        <translation>无法获取系统信息！</translation>
+    </message>
+</context>
+<context>
+    <name>memory::GameOverDialog</name>
+    <message>
+        <source>大笑的臉</source>
+        <translation>大笑的脸</translation>
+    </message>
+    <message>
+        <source>微笑的臉</source>
+        <translation>微笑的脸</translation>
+    </message>
+    <message>
+        <source>遊戲過關</source>
+        <translation>游戏过关</translation>
+    </message>
+    <message>
+        <source> 遊戲過關 </source>
+        <translation> 游戏过关 </translation>
+    </message>
+    <message>
+        <source>非常恭喜您過關了...</source>
+        <translation>非常恭喜您过关了...</translation>
+    </message>
+    <message>
+        <source>您的成績是：</source>
+        <translation>您的成绩是：</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>memory::MainWindow</name>
+    <message>
+        <source>選牌框</source>
+        <translation>选牌框</translation>
+    </message>
+    <message>
+        <source>笑臉</source>
+        <translation>笑脸</translation>
+    </message>
+    <message>
+        <source>白雲</source>
+        <translation>白云</translation>
+    </message>
+    <message>
+        <source>地球</source>
+        <translation>地球</translation>
+    </message>
+    <message>
+        <source>房子和紅色汽車</source>
+        <translation>房子和红色汽车</translation>
+    </message>
+    <message>
+        <source>閃電</source>
+        <translation>闪电</translation>
+    </message>
+    <message>
+        <source>聖誕樹</source>
+        <translation>圣诞树</translation>
+    </message>
+    <message>
+        <source>客機</source>
+        <translation>客机</translation>
+    </message>
+    <message>
+        <source>一道雲</source>
+        <translation>一缕云</translation>
+    </message>
+    <message>
+        <source>雪花</source>
+        <translation>雪花</translation>
+    </message>
+    <message>
+        <source>紫紅色汽車</source>
+        <translation>紫红色汽车</translation>
+    </message>
+    <message>
+        <source>牌桌</source>
+        <translation>牌桌</translation>
+    </message>
+    <message>
+        <source>次數：</source>
+        <translation>次数：</translation>
+    </message>
+    <message>
+        <source>遊戲(&amp;G)</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>新遊戲(&amp;N)</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>離開遊戲(&amp;E)</source>
+        <translation>退出游戏(&amp;E)</translation>
+    </message>
+    <message>
+        <source>說明(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>關於(&amp;A)</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>蓋著</source>
+        <translation>背面朝上</translation>
+    </message>
+    <message>
+        <source>第 %1 列第 %2 格，%3</source>
+        <extracomment>%1 the row, %2 the column, %3 the face shown or that the card is face down</extracomment>
+        <translation>第 %1 行第 %2 列，%3</translation>
+    </message>
+    <message>
+        <source>遊戲進行中</source>
+        <translation>游戏进行中</translation>
+    </message>
+    <message>
+        <source>遊戲過關</source>
+        <translation>游戏过关</translation>
+    </message>
+</context>
+</TS>
