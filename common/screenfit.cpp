@@ -2,6 +2,7 @@
 // window is first shown, when its frame is known.
 #include "common/screenfit.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -69,13 +70,23 @@ public:
     {
         if (watched == window && event->type() == QEvent::Show) {
             window->removeEventFilter(this);
-            fit();
+            if (!placedByQt())
+                fit();
             deleteLater();
         }
         return false;
     }
 
 private:
+    // A dialog with no place of its own is put over its parent (or the screen's middle) by Qt as it
+    // is shown, after this filter, and kept on the available area then. Fitted here, from wherever the
+    // window system first put it (on a web page, its corner, with the title bar off the page), it
+    // would stay there: a move counts as a place of its own.
+    bool placedByQt() const
+    {
+        return qobject_cast<QDialog *>(window) && !window->testAttribute(Qt::WA_Moved);
+    }
+
     void fit()
     {
         const QMargins margins = frameMargins(window);

@@ -20,7 +20,8 @@ void placeOnScreen(QWidget *window, const QRect &usual);
 
 // When the top-level `window` is first shown, moves it inside its screen's available area if its frame
 // would not lie there. Its frame is known only then: a native window gets its frame when it is made,
-// which is just before it is shown. Asking twice changes nothing.
+// which is just before it is shown. A dialog without a place of its own is left to Qt, which places it
+// over its parent and on the screen as it is shown. Asking twice changes nothing.
 void keepOnScreen(QWidget *window);
 
 } // namespace common
