@@ -62,9 +62,12 @@ endfunction()
 
 # game_window_icon(<target> <id> <sizes...>)
 # The sizes of the game's desktop icon that its windows show, put into <target>'s resources under
-# :/window-icon, where common::windowIcon() reads them.
+# :/window-icon, where common::windowIcon() reads them. Built for the web, where one module holds every
+# game, each game's icon is a resource file of its own instead, packed with the module as
+# /play/window-icons/<id>.rcc, which the module registers for the game it starts.
 function(game_window_icon target id)
     set(pictures "")
+    set(entries "")
     foreach(size IN LISTS ARGN)
         if(NOT size IN_LIST GAMES_ICON_SIZES)
             message(FATAL_ERROR "${id}: a window icon of ${size} pixels, which the build does not draw")
@@ -72,8 +75,18 @@ function(game_window_icon target id)
         game_window_icon_file("${id}" ${size} picture)
         set_source_files_properties("${picture}" PROPERTIES QT_RESOURCE_ALIAS "${size}.argb32" GENERATED TRUE)
         list(APPEND pictures "${picture}")
+        string(APPEND entries "    <file alias=\"${size}.argb32\">${picture}</file>\n")
     endforeach()
-    qt_add_resources(${target} window_icon PREFIX /window-icon FILES ${pictures})
+    if(NOT EMSCRIPTEN)
+        qt_add_resources(${target} ${target}_window_icon PREFIX /window-icon FILES ${pictures})
+        return()
+    endif()
+    set(collection "${CMAKE_CURRENT_BINARY_DIR}/${id}.window-icon.qrc")
+    file(CONFIGURE OUTPUT "${collection}" CONTENT
+         "<RCC>\n  <qresource prefix=\"/window-icon\">\n${entries}  </qresource>\n</RCC>\n")
+    set(resource_file "${CMAKE_CURRENT_BINARY_DIR}/${id}.rcc")
+    qt_add_binary_resources(${target}_window_icon "${collection}" DESTINATION "${resource_file}")
+    games_add_web_data("${resource_file}" AS "/play/window-icons/${id}.rcc" TARGET ${target}_window_icon)
 endfunction()
 
 set_property(GLOBAL PROPERTY GAMES_DESKTOP_LIST "")

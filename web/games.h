@@ -8,6 +8,7 @@ namespace web {
 
 struct GameEntry {
     const char *program;
+    const char *id; // the desktop id, which names the game's files
     int (*run)(int argc, char *argv[]);
 };
 

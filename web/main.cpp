@@ -1,8 +1,9 @@
-// The web module's start: runs the game its page names, as that game's own program would start, and
-// tells the page what the player sees of it: where its window stands once shown (the page is then
-// ready and gives it the keyboard), and that it ended, when its last window closed, so the page goes
-// back to the list of games. The game's main window stands in the middle of the page, and the windows
-// the game places itself keep their places beside it.
+// The web module's start: runs the game its page names, as that game's own program would start, with
+// that game's window icon (every game's is packed beside the module), and tells the page what the
+// player sees of it: where its window stands once shown (the page is then ready and gives it the
+// keyboard), and that it ended, when its last window closed, so the page goes back to the list of
+// games. The game's main window stands in the middle of the page, and the windows the game places
+// itself keep their places beside it.
 #include "web/games.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -178,6 +180,9 @@ int main(int argc, char *argv[])
             // The games read their data files from the folder they run in.
             if (chdir("/play") != 0)
                 std::perror("/play");
+            const QString icon = QStringLiteral("/play/window-icons/%1.rcc").arg(QLatin1String(game.id));
+            if (!QResource::registerResource(icon))
+                std::fprintf(stderr, "No window icon in %s\n", qPrintable(icon));
             return game.run(argc, argv);
         }
     }
