@@ -5,6 +5,7 @@
 # translation for the same language: Debian's qt6-translations-l10n on Linux, and on Windows the
 # same files in a translations folder beside the programs.
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/BuildTools.cmake)
 
 set(GAMES_LANGUAGES en zh_CN)
 
@@ -48,8 +49,14 @@ function(game_translations target game)
 endfunction()
 
 # On Windows the programs carry Qt's translations: beside the programs in the build, where the games and
-# the tests find them, and in the install.
-if(WIN32)
+# the tests find them, and in the install. Built for the web they are packed with the module, in the
+# page's file system where the module's qt.conf puts Qt's translations folder (web/qt.conf).
+if(EMSCRIPTEN)
+    foreach(translation IN LISTS GAMES_QT_TRANSLATIONS)
+        cmake_path(GET translation FILENAME name)
+        games_add_web_data("${translation}" AS "/qt/translations/${name}")
+    endforeach()
+elseif(WIN32)
     foreach(folder bin tests)
         file(COPY ${GAMES_QT_TRANSLATIONS} DESTINATION "${CMAKE_BINARY_DIR}/${folder}/translations")
     endforeach()
