@@ -1,7 +1,8 @@
-// The page of one game: starts the web module with the game the page names, shows the canvas once
-// the module runs, gives it the keyboard as soon as the game's window is shown, and goes back to the
-// list of games when the game ends. window.smallgames is what the module and the tests see of the
-// page: the game's name, where its window stands and when it was first shown.
+// The page of one game: starts the web module with the game the page names, in the browser's
+// languages, shows the canvas once the module runs, gives it the keyboard as soon as the game's
+// window is shown, and goes back to the list of games when the game ends. window.smallgames is what
+// the module and the tests see of the page: the game's name, where its window stands and when it was
+// first shown.
 "use strict";
 
 (function () {
@@ -28,8 +29,13 @@
         status.textContent = text;
     }
 
+    // The game speaks the first of the browser's languages that it has, as on a desktop, where Qt
+    // reads the languages from LANGUAGE; the module alone would see only the first of them.
+    const languages = navigator.languages.length ? navigator.languages : [navigator.language];
+
     const loader = QtLoader({
         canvasElements: [canvas],
+        environment: { LANGUAGE: languages.map((tag) => tag.replace(/-/g, "_")).join(":") },
         showLoader(state) {
             showText(state + "…");
         },
