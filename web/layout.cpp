@@ -1,8 +1,9 @@
 // Tells the browser tests where a game's controls stand: runs the game the first argument names on
-// the offscreen platform, as the web module would, and once its main window is shown prints, as one
-// JSON object, the window's client size and the place of every named widget and of every menu-bar
-// title, in pixels from the client area's top-left corner. The page draws the same window with the
-// same faces, so a test clicks where a player would.
+// the offscreen platform, as the web module would, in the language LANGUAGE names, and once its main
+// window is shown prints, as one JSON object, the window's client size and the place of every named
+// widget and of every menu-bar title (by its text, and in order), in pixels from the client area's
+// top-left corner. The page draws the same window with the same faces, so a test clicks where a
+// player would.
 #include "web/games.h"
 
 #include <QAction>
@@ -34,15 +35,19 @@ void printLayout(QWidget *window)
                        place(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())));
     }
     QJsonObject menus;
+    QJsonArray menuBarTitles;
     if (auto *menuBar = window->findChild<QMenuBar *>()) {
         const QPoint origin = menuBar->mapTo(window, QPoint(0, 0));
-        for (QAction *action : menuBar->actions())
-            menus.insert(action->text().remove(QLatin1Char('&')),
-                         place(menuBar->actionGeometry(action).translated(origin)));
+        for (QAction *action : menuBar->actions()) {
+            const QJsonArray title = place(menuBar->actionGeometry(action).translated(origin));
+            menus.insert(action->text().remove(QLatin1Char('&')), title);
+            menuBarTitles.append(title);
+        }
     }
     const QJsonObject layout{{"size", QJsonArray{window->width(), window->height()}},
                              {"widgets", widgets},
-                             {"menus", menus}};
+                             {"menus", menus},
+                             {"menuBar", menuBarTitles}};
     std::fputs(QJsonDocument(layout).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

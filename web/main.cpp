@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QResource>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -164,10 +166,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *smallgames_missing_characters()
             addMissing(label->text(), label->font(), missing);
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             addMissing(button->text(), button->font(), missing);
-        for (QAction *action : widget->actions())
+        for (QAction *action : widget->actions()) {
             addMissing(QString(action->text()).remove(QLatin1Char('&')), widget->font(), missing);
+            addMissing(action->shortcut().toString(QKeySequence::NativeText), widget->font(), missing);
+        }
     }
     answer = missing.toStdString();
+    return answer.c_str();
+}
+
+// Asked by the browser tests: the texts of the shown buttons of the window that has the keyboard, one
+// a line, so that a test can tell a box's buttons carry Qt's words in the game's language.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *smallgames_active_buttons()
+{
+    static std::string answer;
+    QStringList texts;
+    if (QWidget *window = QApplication::activeWindow()) {
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts += button->text();
+        }
+    }
+    answer = texts.join(QLatin1Char('\n')).toStdString();
     return answer.c_str();
 }
 

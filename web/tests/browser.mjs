@@ -1,8 +1,10 @@
 // What every browser test shares: the site served on 127.0.0.1 by a small server of the test's own,
 // Debian's Chromium started headless with SwiftShader's WebGL (which Qt draws through) in a fresh
-// profile, a game's page opened and waited for until its window is shown, and the ways a test acts
-// and looks: a click on a control where the layout tool says it stands, keys, and the pixels of a
-// part of the screen. Console errors and page errors are collected and fail the test at its end.
+// profile and in the language WEB_LANGUAGE names, a game's page opened and waited for until its window
+// is shown, and the ways a test acts and looks: a click on a control where the layout tool says it
+// stands in that language, keys, the pixels of a part of the screen, and the words on the buttons of
+// the box that has the keyboard. Console errors and page errors are collected and fail the test at
+// its end.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
@@ -39,12 +41,24 @@ export async function serve(root) {
     return { server, url: `http://127.0.0.1:${server.address().port}` };
 }
 
+// The browser's language, as Chromium names it: the original texts' Traditional Chinese unless the
+// test is run in another.
+export const language = process.env.WEB_LANGUAGE || "zh-TW";
+
+// Qt's own words on a box's buttons in each language the tests play in.
+export const QtWords = {
+    "zh-TW": { ok: "確定", cancel: "取消", yes: "是(&Y)", no: "否(&N)" },
+    "zh-CN": { ok: "确定", cancel: "取消", yes: "是(&Y)", no: "否(&N)" },
+    "en-US": { ok: "OK", cancel: "Cancel", yes: "&Yes", no: "&No" },
+}[language];
+
+// The browser in `language`: --lang sets its own words, --accept-lang the languages a page sees.
 export async function launch() {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "smallgames-chromium-"));
     const args = [
         "--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
         "--disable-quic", "--no-first-run", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync", "--lang=zh-TW",
+        "--disable-component-update", "--disable-sync", `--lang=${language}`, `--accept-lang=${language}`,
     ];
     if (process.getuid() === 0)
         args.push("--no-sandbox"); // Chromium refuses to start its sandbox as root
@@ -56,9 +70,9 @@ export async function launch() {
     return browser;
 }
 
-// Where the layout tool says the game's controls stand, in the window's client area.
+// Where the layout tool says the game's controls stand in `language`, in the window's client area.
 export function layoutOf(program) {
-    const file = path.join(process.env.WEB_LAYOUTS, `${program}.json`);
+    const file = path.join(process.env.WEB_LAYOUTS, `${program}.${language}.json`);
     return JSON.parse(fs.readFileSync(file, "utf8"));
 }
 
@@ -100,8 +114,23 @@ export class GamePage {
         return { x: this.client.x + x, y: this.client.y + y, width, height };
     }
 
+    // The place of the menu bar's title at `index`, counted from the left, whatever the language.
+    menuRect(index) {
+        const place = this.layout.menuBar[index];
+        assert.ok(place, `${this.program} has no menu ${index}`);
+        const [x, y, width, height] = place;
+        return { x: this.client.x + x, y: this.client.y + y, width, height };
+    }
+
     async click(name, button = "left") {
-        const rect = this.rectOf(name);
+        await this.clickAt(this.rectOf(name), button);
+    }
+
+    async clickMenu(index) {
+        await this.clickAt(this.menuRect(index));
+    }
+
+    async clickAt(rect, button = "left") {
         await this.page.mouse.click(rect.x + rect.width / 2, rect.y + rect.height / 2, { button });
     }
 
@@ -195,6 +224,16 @@ export class GamePage {
             const module = window.smallgames.module();
             return module.UTF8ToString(module._smallgames_missing_characters());
         });
+    }
+
+    // Fails unless the shown buttons of the window that has the keyboard carry `words`, in any order.
+    async expectButtons(words, what) {
+        const lines = await this.page.evaluate(() => {
+            const module = window.smallgames.module();
+            return module.UTF8ToString(module._smallgames_active_buttons());
+        });
+        const shown = lines === "" ? [] : lines.split("\n");
+        assert.deepEqual(shown.sort(), [...words].sort(), `the buttons of ${what}`);
     }
 
     async screenshot(file) {

@@ -1,8 +1,9 @@
 // The box-pushing puzzle in the browser: level 1 read from the packed map.dat; by keys alone, as on the
 // desktop, Shift+Tab takes the focus from the undo button to an arrow button, the number pad's 6
 // (Num Lock on) twice has the cart push the box to its right onto the goal, and Backspace twice takes
-// both moves back, leaving the board and the counters as they were.
-import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+// both moves back, leaving the board and the counters as they were; Ctrl+G asks for a level in a box
+// with Qt's buttons.
+import { GamePage, QtWords, assert, differingPixels, run } from "./browser.mjs";
 
 // Level 1, row 4: the cart in column 5, a box beside it, a free cell and the goal.
 const cartCell = 4 * 14 + 5;
@@ -39,5 +40,13 @@ run("web_Kellisto", async (browser, site) => {
     for (const [index, image] of (await look(counters)).entries())
         assert.equal(differingPixels(image, numbers[index]), 0, `${counters[index]} as before`);
     assert.equal(await game.missingCharacters(), "");
+
+    // The level asked for by number, in a box whose buttons carry Qt's words; Escape leaves it.
+    await game.press("Control+KeyG");
+    await game.waitForBox("the box asking for a level");
+    await game.expectButtons([QtWords.ok, QtWords.cancel], "the box asking for a level");
+    assert.equal(await game.missingCharacters(), "");
+    await game.press("Escape");
+    await game.waitForNoBox();
     game.finish();
 });

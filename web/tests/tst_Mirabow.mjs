@@ -1,8 +1,8 @@
 // The cat race in the browser: a bet of 100 on the first cat, a whole race paced by its own waits,
-// during which the quit button's question is answered no, until the winner box, then the question
-// whether to play on, both answered with Enter; the quit button asks again, and its verdict box ends
-// the game back at the list.
-import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+// during which the quit button's question (its buttons in Qt's words) is answered no, until the
+// winner box, then the question whether to play on, both answered with Enter; the quit button asks
+// again, and its verdict box ends the game back at the list.
+import { GamePage, QtWords, assert, differingPixels, run } from "./browser.mjs";
 
 run("web_Mirabow", async (browser, site) => {
     const game = await GamePage.open(browser, site, "Mirabow");
@@ -18,6 +18,7 @@ run("web_Mirabow", async (browser, site) => {
     // Asked during the race whether to quit, the player says no, and the race goes on.
     await game.click("stop");
     await game.waitForBox("the question before quitting, during the race");
+    await game.expectButtons([QtWords.ok, QtWords.cancel], "the question before quitting");
     await game.press("Escape");
     await game.waitForNoBox();
     await game.waitForBox("the winner box", 60000);

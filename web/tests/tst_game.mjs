@@ -22,7 +22,7 @@ run("web_game", async (browser, site) => {
     // Help opens modally over the game, larger than its window, and closes with its default button,
     // leaving the game as it was.
     const beforeHelp = await game.pixels(game.client);
-    await game.click("說明(H)");
+    await game.clickMenu(0); // Help
     await game.press("ArrowDown");
     await game.press("Enter");
     await game.waitForPixels(game.client, (screen) => differingPixels(screen, beforeHelp) > 1000,

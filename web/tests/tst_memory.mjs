@@ -1,7 +1,8 @@
 // The memory game in the browser: two cards that do not match are turned with the mouse and turn
 // back by themselves after the pause, with no input in between; the About dialog's system-information
-// button answers with its box, as on Linux, and the dialog stays.
-import { GamePage, assert, differingPixels, pixelsLike, run } from "./browser.mjs";
+// button answers with its box, as on Linux, its button in Qt's words in the page's language, and the
+// dialog stays.
+import { GamePage, QtWords, assert, differingPixels, pixelsLike, run } from "./browser.mjs";
 
 run("web_memory", async (browser, site) => {
     const game = await GamePage.open(browser, site, "memory");
@@ -10,7 +11,7 @@ run("web_memory", async (browser, site) => {
     // says a game is on.
     const caption = { x: game.client.x + 20, y: game.client.y - 20, width: 80, height: 14 };
     const before = await game.pixels(caption);
-    await game.click("遊戲(G)");
+    await game.clickMenu(0); // Game
     await game.press("ArrowDown");
     await game.press("Enter");
     await game.waitForPixels(caption, (title) => differingPixels(title, before) > 20, "the deal's caption");
@@ -46,6 +47,7 @@ run("web_memory", async (browser, site) => {
                              "the box over the About dialog");
     assert.equal(await game.missingCharacters(), "");
     await game.pause(200);
+    await game.expectButtons([QtWords.ok], "the box over the About dialog");
     await game.press("Enter");
     const titlePixels = (screen) => pixelsLike(screen, game.titleColour, 4);
     await game.waitForPixels(game.client, (screen) => Math.abs(titlePixels(screen) - aboutTitle) < 200,
