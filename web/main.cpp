@@ -87,8 +87,7 @@ protected:
 private:
     // A window that closed leaves the keyboard to the window it stood over, as a desktop's window
     // manager does: a modal box still open, else the window it was opened from, else the game's
-    // window. Done at once, not from a posted call: a box closed from a suspended wait would leave
-    // that call for the next input event.
+    // window. Done as the box goes, so that no key comes while no window has the keyboard.
     void passTheKeyboardOn(QWidget *closed)
     {
         QWidget *next = QApplication::activeModalWidget();

@@ -1,9 +1,9 @@
-// The three waits our patches to Qt's wasm event dispatcher and input mend, each in the check
+// The four waits our patches to Qt's wasm event dispatcher and input mend, each in the check
 // program's page, in a browser of its own: a modal exec() entered with a deferred delete pending
-// returns when a timer accepts its dialog, a wait for more events ends when its timer fires, both
-// with no input at all, and a click during a timed wait opens a modal dialog that waits in turn,
-// the timed wait going on after it. Unmended, the first page freezes, the second waits for ever, and
-// the third freezes at the click.
+// returns when a timer accepts its dialog, a wait for more events ends when its timer fires, a
+// zero-delay call posted as a modal dialog closes runs, all with no input at all, and a click during
+// a timed wait opens a modal dialog that waits in turn, the timed wait going on after it. Unmended,
+// the first page freezes, the second and fourth wait for ever, and the third freezes at the click.
 import { assert, launch, serve } from "./browser.mjs";
 import fs from "node:fs";
 
@@ -41,8 +41,11 @@ try {
         await page.mouse.click(100, 60);
     });
     console.log(`a click during a timed wait opening a modal dialog: ${click}`);
+    const posted = await outcome(site.url, "#posted");
+    console.log(`a zero-delay call posted as a modal dialog closes: ${posted}`);
     assert.match(modal, /^exec returned 1 after \d+ ms$/);
     assert.match(click, /^wait ended after \d+ ms with 1 dialog done$/);
+    assert.match(posted, /^posted call ran, the dialog closed after \d+ ms$/);
     const milliseconds = Number(/^wait ended after (\d+) ms$/.exec(wait)?.[1]);
     assert.ok(milliseconds >= 250 && milliseconds < 2000, `the wait ended with its timer: ${wait}`);
 } catch (error) {
