@@ -16,6 +16,38 @@ using common::testing::FakeClock;
 using common::testing::processorSeconds;
 using common::testing::TestEnding;
 
+namespace {
+
+// Stops a wait that a fault would leave running for an hour or for ever: after half a minute, well
+// past anything a loaded machine takes and well before CTest gives up, it ends its program and
+// destroys its object, either of which interrupts a wait that heeds them; the test then fails.
+class Backstop {
+public:
+    Backstop()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            ending.endProgram();
+            delete owner;
+            owner = nullptr;
+        });
+        timer.start(30'000);
+    }
+    ~Backstop() { delete owner; }
+    Backstop(const Backstop &) = delete;
+    Backstop &operator=(const Backstop &) = delete;
+
+    bool stopped() const { return ending.isEnding(); }
+
+    TestEnding ending;
+    QObject *owner = new QObject;
+
+private:
+    QTimer timer;
+};
+
+} // namespace
+
 class TestTimedWait : public QObject {
     Q_OBJECT
 
@@ -46,7 +78,8 @@ void TestTimedWait::lastsMoreThanTheAskedTime()
 void TestTimedWait::handlesEventsWhileWaiting()
 {
     // The fifth tick ends the program, which interrupts the wait: a wait that handled no events would
-    // last its whole 60 seconds instead, however slow or busy the machine.
+    // last its whole hour instead, however slow or busy the machine.
+    Backstop backstop;
     TestEnding ending;
     int ticks = 0;
     QTimer timer;
@@ -56,7 +89,8 @@ void TestTimedWait::handlesEventsWhileWaiting()
             ending.endProgram();
     });
     timer.start();
-    QCOMPARE(TimedWait(steady, ending).wait(60.0), WaitResult::Interrupted);
+    QCOMPARE(TimedWait(steady, ending).wait(3600, backstop.owner), WaitResult::Interrupted);
+    QVERIFY(!backstop.stopped());
     // A loaded machine may deliver a tick that was already due in the same pass as the fifth.
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
 }
@@ -73,17 +107,14 @@ void TestTimedWait::followsAFakeClockMovedFromInside()
 {
     // An hour on the fake clock, which the handlers move past its end: a wait that read the real
     // clock would last that hour.
+    Backstop backstop;
     FakeClock clock;
     QTimer::singleShot(0, this, [&] { clock.advance(2400); });
     QTimer::singleShot(5, this, [&] { clock.advance(1201); });
-    QElapsedTimer real;
-    real.start();
-    QCOMPARE(TimedWait(clock, noEnding).wait(3600), WaitResult::Elapsed);
+    QCOMPARE(TimedWait(clock, backstop.ending).wait(3600), WaitResult::Elapsed);
     QCOMPARE(clock.seconds(), 3601.0);
-    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
 }
 
-// The waits are long against the bound of a minute, which leaves room for a loaded machine.
 void TestTimedWait::destroyedOwnerInterruptsTheWait_data()
 {
     QTest::addColumn<double>("seconds");
@@ -95,30 +126,27 @@ void TestTimedWait::destroyedOwnerInterruptsTheWait_data()
 void TestTimedWait::destroyedOwnerInterruptsTheWait()
 {
     QFETCH(double, seconds);
+    Backstop backstop;
     auto *owner = new QObject;
     QTimer::singleShot(10, this, [owner] { delete owner; });
-    QElapsedTimer real;
-    real.start();
-    QCOMPARE(TimedWait(steady, noEnding).wait(seconds, owner), WaitResult::Interrupted);
-    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
+    QCOMPARE(TimedWait(steady, backstop.ending).wait(seconds, owner), WaitResult::Interrupted);
+    QVERIFY(!backstop.stopped());
 }
 
 void TestTimedWait::waitOfNoNumberIsOverAtOnce()
 {
-    QElapsedTimer real;
-    real.start();
-    QCOMPARE(TimedWait(steady, noEnding).wait(std::numeric_limits<double>::quiet_NaN()), WaitResult::Elapsed);
-    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
+    Backstop backstop;
+    QCOMPARE(TimedWait(steady, backstop.ending).wait(std::numeric_limits<double>::quiet_NaN()),
+             WaitResult::Elapsed);
 }
 
 void TestTimedWait::endingProgramInterruptsTheWait()
 {
+    Backstop backstop;
     TestEnding ending;
     QTimer::singleShot(10, this, [&] { ending.endProgram(); });
-    QElapsedTimer real;
-    real.start();
-    QCOMPARE(TimedWait(steady, ending).wait(3600), WaitResult::Interrupted);
-    QVERIFY2(real.elapsed() < 60'000, qPrintable(QString::number(real.elapsed())));
+    QCOMPARE(TimedWait(steady, ending).wait(3600, backstop.owner), WaitResult::Interrupted);
+    QVERIFY(!backstop.stopped());
     // A wait that starts after the end never waits.
     QCOMPARE(TimedWait(steady, ending).wait(3600), WaitResult::Interrupted);
 }
