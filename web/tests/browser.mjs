@@ -76,6 +76,10 @@ export function layoutOf(program) {
     return JSON.parse(fs.readFileSync(file, "utf8"));
 }
 
+// How long a page may take to show what a test waits for: ample on a quiet machine, so that two
+// cores shared with other jobs still make it; a fault still fails, only later.
+export const Patience = 30000;
+
 // More pixels of the title colour than a highlighted menu title has: a box's title bar.
 const BoxTitlePixels = 1500;
 
@@ -84,8 +88,8 @@ export class GamePage {
         const page = await browser.newPage();
         await page.setViewport({ width: 1024, height: 720, deviceScaleFactor: scale });
         const game = new GamePage(page, program);
-        await page.goto(`${site}/${program}.html`, { waitUntil: "load" });
-        await page.waitForFunction(() => window.smallgames && window.smallgames.window, { timeout: 30000 });
+        await page.goto(`${site}/${program}.html`, { waitUntil: "load", timeout: 3 * Patience });
+        await page.waitForFunction(() => window.smallgames && window.smallgames.window, { timeout: 3 * Patience });
         game.client = await page.evaluate(() => window.smallgames.window);
         const title = await game.pixels(game.titleStrip());
         game.titleColour = title.data.slice(0, 3);
@@ -184,7 +188,7 @@ export class GamePage {
 
     // Waits until `condition` holds for the pixels of `rect`, or fails with `what` and what
     // `describe` says of the last pixels seen.
-    async waitForPixels(rect, condition, what, timeout = 5000, describe = () => "") {
+    async waitForPixels(rect, condition, what, timeout = Patience, describe = () => "") {
         const end = Date.now() + timeout;
         for (;;) {
             const image = await this.pixels(rect);
@@ -207,7 +211,7 @@ export class GamePage {
         return pixelsLike(await this.pixels(area), this.titleColour, 4) > BoxTitlePixels;
     }
 
-    async waitForBox(what = "a box over the game", timeout = 5000) {
+    async waitForBox(what = "a box over the game", timeout = Patience) {
         await this.waitForPixels(this.client, (screen) => pixelsLike(screen, this.titleColour, 4) > BoxTitlePixels,
                                  what, timeout);
         await this.pause(200); // the page hands a window the keyboard in the next turn of its loop

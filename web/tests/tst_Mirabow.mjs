@@ -2,7 +2,7 @@
 // during which the quit button's question (its buttons in Qt's words) is answered no, until the
 // winner box, then the question whether to play on, both answered with Enter; the quit button asks
 // again, and its verdict box ends the game back at the list.
-import { GamePage, QtWords, assert, differingPixels, run } from "./browser.mjs";
+import { GamePage, Patience, QtWords, assert, differingPixels, run } from "./browser.mjs";
 
 run("web_Mirabow", async (browser, site) => {
     const game = await GamePage.open(browser, site, "Mirabow");
@@ -21,7 +21,7 @@ run("web_Mirabow", async (browser, site) => {
     await game.expectButtons([QtWords.ok, QtWords.cancel], "the question before quitting");
     await game.press("Escape");
     await game.waitForNoBox();
-    await game.waitForBox("the winner box", 60000);
+    await game.waitForBox("the winner box", 4 * Patience);
     assert.equal(await game.missingCharacters(), "");
     const winner = await game.pixels(game.client);
     await game.press("Enter");
@@ -35,7 +35,7 @@ run("web_Mirabow", async (browser, site) => {
     await game.click("stop");
     await game.waitForBox("the question before quitting");
     await game.press("Enter");
-    await Promise.all([game.page.waitForNavigation({ timeout: 10000 }),
+    await Promise.all([game.page.waitForNavigation({ timeout: 2 * Patience }),
                        (async () => {
                            await game.waitForBox("the verdict");
                            assert.equal(await game.missingCharacters(), "");

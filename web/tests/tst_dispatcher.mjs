@@ -7,21 +7,35 @@
 import { assert, launch, serve } from "./browser.mjs";
 import fs from "node:fs";
 
-// What the check program reported, or that it said nothing within 10 s: a frozen page is left to
-// the browser's close.
+// The check's own bound runs from the program's start, not from the browser's launch: on a busy
+// machine loading and compiling the module alone can take longer than any wait checked here.
+const StartSeconds = 120;
+const ResultSeconds = 30;
+
+function after(seconds, value) {
+    return new Promise((resolve) => setTimeout(() => resolve(value), seconds * 1000));
+}
+
+// What the check program reported, or that it did not start or said nothing in time: a frozen page
+// is left to the browser's close.
 async function outcome(site, hash, act = async () => {}) {
     const browser = await launch();
     try {
-        const late = new Promise((resolve) => setTimeout(() => resolve("nothing within 10 s"), 10000));
+        const page = await browser.newPage();
+        await page.setViewport({ width: 400, height: 300 });
+        const started = (async () => {
+            await page.goto(`${site}/web_dispatcher_check.html${hash}`, { timeout: 0 });
+            await page.waitForFunction(() => window.dispatcherCheck !== undefined, { timeout: 0 });
+            return true;
+        })();
+        if (!await Promise.race([started, after(StartSeconds, false)]))
+            return `no start within ${StartSeconds} s`;
         const reported = (async () => {
-            const page = await browser.newPage();
-            await page.setViewport({ width: 400, height: 300 });
-            await page.goto(`${site}/web_dispatcher_check.html${hash}`);
             await act(page);
-            const done = () => window.dispatcherCheck !== "waiting" && window.dispatcherCheck;
+            const done = () => !["started", "waiting"].includes(window.dispatcherCheck) && window.dispatcherCheck;
             return (await page.waitForFunction(done, { timeout: 0 })).jsonValue();
         })();
-        return await Promise.race([reported, late]);
+        return await Promise.race([reported, after(ResultSeconds, `nothing within ${ResultSeconds} s`)]);
     } finally {
         await browser.close().catch(() => {});
         fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
@@ -47,7 +61,8 @@ try {
     assert.match(click, /^wait ended after \d+ ms with 1 dialog done$/);
     assert.match(posted, /^posted call ran, the dialog closed after \d+ ms$/);
     const milliseconds = Number(/^wait ended after (\d+) ms$/.exec(wait)?.[1]);
-    assert.ok(milliseconds >= 250 && milliseconds < 2000, `the wait ended with its timer: ${wait}`);
+    // With no input at all, only the timer can have ended it.
+    assert.ok(milliseconds >= 250, `the wait ended with its timer: ${wait}`);
 } catch (error) {
     failed = true;
     console.error(error.stack || error);

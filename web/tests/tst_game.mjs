@@ -1,6 +1,6 @@
 // Noughts and crosses in the browser: played to a win with the mouse, the outcome line shown, the
 // squares marked; Help through its modal dialog; the exit button goes back to the list of games.
-import { GamePage, assert, differingPixels, run } from "./browser.mjs";
+import { GamePage, Patience, assert, differingPixels, run } from "./browser.mjs";
 
 run("web_game", async (browser, site) => {
     const game = await GamePage.open(browser, site, "game");
@@ -32,7 +32,7 @@ run("web_game", async (browser, site) => {
     await game.waitForPixels(game.client, (screen) => differingPixels(screen, beforeHelp) === 0,
                              "the game as it was");
 
-    await Promise.all([game.page.waitForNavigation(), game.click("cmdExit")]);
+    await Promise.all([game.page.waitForNavigation({ timeout: 2 * Patience }), game.click("cmdExit")]);
     assert.match(game.page.url(), /\/index\.html$/);
     game.finish();
 });

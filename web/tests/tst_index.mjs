@@ -2,11 +2,11 @@
 // titled with the game's name, whose window is shown and has the keyboard; at device pixel ratio 2
 // the canvas has twice the pixels of its size on the page; the close button of each game's window
 // brings the list back.
-import { GamePage, assert, run } from "./browser.mjs";
+import { GamePage, Patience, assert, run } from "./browser.mjs";
 
 run("web_index", async (browser, site) => {
     const page = await browser.newPage();
-    await page.goto(`${site}/index.html`);
+    await page.goto(`${site}/index.html`, { timeout: 3 * Patience });
     const games = await page.$$eval(".games a", (links) => links.map((link) => ({
         href: link.getAttribute("href"), name: link.textContent.trim(),
         icon: link.querySelector("img").naturalWidth,
@@ -29,7 +29,7 @@ run("web_index", async (browser, site) => {
         assert.equal(await opened.missingCharacters(), "");
         // The close button at the right end of the window's title bar ends the game: back to the list.
         const { x, y, width } = opened.client;
-        await Promise.all([opened.page.waitForNavigation({ timeout: 10000 }),
+        await Promise.all([opened.page.waitForNavigation({ timeout: 2 * Patience }),
                            opened.page.mouse.click(x + width - 10, y - 12)]);
         assert.match(opened.page.url(), /\/index\.html$/, `${program}: closed, back at the list`);
         opened.finish();

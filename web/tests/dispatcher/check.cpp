@@ -108,6 +108,7 @@ int main(int argc, char *argv[])
     ClickToOpen window;
     window.resize(200, 100);
     window.show();
+    report(QStringLiteral("started"));
     switch (case_asked()) {
     case 1:
         QTimer::singleShot(0, &window, timerWakesWait);
