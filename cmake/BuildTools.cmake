@@ -5,7 +5,22 @@
 # custom command names as before.
 include_guard(GLOBAL)
 
-set(GAMES_HOST_TOOLS_DIR "${CMAKE_BINARY_DIR}/host-tools")
+# The host build is made beside the web build, or is an existing host build of this source with the
+# web's host tools on (GAMES_WEB_HOST_TOOLS), such as scripts/test's dev build, which spares building
+# every game for the host a second time.
+if(EMSCRIPTEN)
+    set(GAMES_WEB_HOST_BUILD "" CACHE PATH
+        "A host build of this source with GAMES_WEB_HOST_TOOLS on, whose tools the web build runs (empty: its own)")
+endif()
+if(GAMES_WEB_HOST_BUILD)
+    load_cache("${GAMES_WEB_HOST_BUILD}" READ_WITH_PREFIX host_ GAMES_WEB_HOST_TOOLS)
+    if(NOT host_GAMES_WEB_HOST_TOOLS)
+        message(FATAL_ERROR "${GAMES_WEB_HOST_BUILD} is no host build with GAMES_WEB_HOST_TOOLS on")
+    endif()
+    set(GAMES_HOST_TOOLS_DIR "${GAMES_WEB_HOST_BUILD}")
+else()
+    set(GAMES_HOST_TOOLS_DIR "${CMAKE_BINARY_DIR}/host-tools")
+endif()
 
 function(games_add_build_tool name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
