@@ -83,8 +83,8 @@ def printable(characters):
     return "".join(sorted(char for char in characters if char.isprintable() or char == " "))
 
 
-def subset_face(spec, groups, out_dir):
-    source, _, target = spec.partition("=")
+def subset_face(face_entry, groups, out_dir):
+    source, _, target = face_entry.partition("=")
     name, _, texts = target.partition(":")
     if texts not in groups:
         sys.exit(f"fontsubset.py: {name}: no texts called {texts!r} (there are {', '.join(sorted(groups))})")
@@ -124,8 +124,8 @@ def main(argv):
         (out_dir / f"characters-{name}.txt").write_text(text, encoding="utf-8")
         han = sum(1 for char in text if ord(char) >= 0x2E80)
         print(f"{name} texts: {len(text)} characters, {han} of them CJK")
-    for spec in faces:
-        out, texts = subset_face(spec, groups, out_dir)
+    for face_entry in faces:
+        out, texts = subset_face(face_entry, groups, out_dir)
         font = TTFont(str(out))
         family = font["name"].getDebugName(1)
         glyphs = len(font.getGlyphOrder())
