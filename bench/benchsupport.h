@@ -1,5 +1,5 @@
 // What the benchmark programs share: the quick single run CTest asks for, timing a step apart from its
-// untimed preparation, and the processor share of a stretch of real time (for the timed waits).
+// untimed preparation, and the processor share of a stretch of real time (for the paced runs).
 #pragma once
 
 #include "common/testing/processortime.h"

@@ -2,6 +2,9 @@
 #include "cat_betting/catrace.h"
 
 #include "common/randomsource.h"
+#include "common/timer.h"
+
+#include <utility>
 
 namespace mirabow {
 
@@ -10,6 +13,11 @@ Verdict verdictFor(qint64 bankroll)
     if (bankroll > StartingBankroll)
         return Verdict::Won;
     return bankroll < StartingBankroll ? Verdict::Lost : Verdict::Even;
+}
+
+CatRace::~CatRace()
+{
+    timer.stop();
 }
 
 void CatRace::setBankroll(qint64 value)
@@ -54,8 +62,9 @@ void CatRace::drawOdds(int cat)
 
 BetResult CatRace::placeBet(int cat)
 {
-    // The buttons are disabled during a race; a click that reaches us anyway changes nothing.
-    if (racing || quitting || cat < 0 || cat >= CatCount)
+    // The buttons are disabled during a race and a box holds every click; one that reaches us anyway
+    // changes nothing.
+    if (!tableOpen() || cat < 0 || cat >= CatCount)
         return BetResult::Ignored;
     if (table.bankroll - Stake < 0)
         return BetResult::Refused;
@@ -93,39 +102,75 @@ bool CatRace::passedFinish(int cat) const
 
 RaceResult CatRace::runRace()
 {
-    if (racing || quitting)
+    if (!tableOpen())
         return RaceResult::Ignored;
     if (!anyBet())
         return RaceResult::NoBet;
-    racing = true;
+    stage = Phase::Racing;
     view.setBettingEnabled(false);
-
-    // After every wait the window may be gone, and this game with it: it then returns at once.
-    int cat = 0;
-    do {
-        cat = random.below(CatCount);
-        const int step = random.below(StepSpread) + ShortestStep;
-        if (!view.pause(StepWait))
-            return RaceResult::Ended;
-        changePose(cat);
-        moveCat(cat, table.catLefts[cat] + step);
-    } while (!passedFinish(cat));
-
-    const qint64 payout = table.bets[cat] * (table.odds[cat] + 1);
-    if (!view.pause(ResultWait) || !view.announceWinner(cat))
-        return RaceResult::Ended;
-    setBankroll(table.bankroll + payout);
-
-    const std::optional<bool> goOn = view.askToGoOn();
-    if (!goOn || (!*goOn && quit() == QuitResult::Ended))
-        return RaceResult::Ended;
-    resetTable();
-    racing = false;
-    view.setBettingEnabled(true);
-    return RaceResult::Settled;
+    drawStep();
+    return RaceResult::Started;
 }
 
-void CatRace::resetTable()
+// The cat that moves next and how far, then the wait before it moves.
+void CatRace::drawStep()
+{
+    movingCat = random.below(CatCount);
+    stepLength = random.below(StepSpread) + ShortestStep;
+    timer.start(StepWait, [this] { waitOver(); });
+}
+
+void CatRace::waitOver()
+{
+    if (askingToQuit) {
+        waitHeld = true;
+        return;
+    }
+    if (stage == Phase::Racing) {
+        step();
+    } else if (stage == Phase::Finishing) {
+        stage = Phase::AnnouncingWinner;
+        view.announceWinner(movingCat);
+    }
+}
+
+void CatRace::step()
+{
+    changePose(movingCat);
+    moveCat(movingCat, table.catLefts[movingCat] + stepLength);
+    if (!passedFinish(movingCat)) {
+        drawStep();
+        return;
+    }
+    // Only the cat that has just moved is tested: the first past the line wins, the others stay put.
+    stage = Phase::Finishing;
+    payout = table.bets[movingCat] * (table.odds[movingCat] + 1);
+    timer.start(ResultWait, [this] { waitOver(); });
+}
+
+void CatRace::winnerAnnounced()
+{
+    if (stage != Phase::AnnouncingWinner)
+        return;
+    setBankroll(table.bankroll + payout);
+    stage = Phase::AskingToGoOn;
+    view.askToGoOn();
+}
+
+void CatRace::goOnAnswered(bool goOn)
+{
+    if (stage != Phase::AskingToGoOn || askingToQuit)
+        return;
+    if (goOn) {
+        closeRace();
+        return;
+    }
+    askingToQuit = true;
+    view.askToQuit();
+}
+
+// The reset: the cats back on the line, the bets cleared, fresh odds, and the table open again.
+void CatRace::closeRace()
 {
     for (int cat = 0; cat < CatCount; ++cat) {
         moveCat(cat, StartX);
@@ -133,27 +178,53 @@ void CatRace::resetTable()
         drawOdds(cat);
         showPose(cat, Pose::Leap);
     }
+    stage = Phase::Betting;
+    view.setBettingEnabled(true);
 }
 
 QuitResult CatRace::stop()
 {
-    return quitting ? QuitResult::Ignored : quit();
+    // During a race the question comes on top of it; any box of the race's own holds the button.
+    if (askingToQuit || (stage != Phase::Betting && stage != Phase::Racing && stage != Phase::Finishing))
+        return QuitResult::Ignored;
+    askingToQuit = true;
+    view.askToQuit();
+    return QuitResult::Asked;
 }
 
-QuitResult CatRace::quit()
+void CatRace::quitAnswered(bool sure)
 {
-    quitting = true;
-    const std::optional<bool> sure = view.askToQuit();
-    if (!sure)
-        return QuitResult::Ended;
-    if (!*sure) {
-        quitting = false;
-        return QuitResult::Stayed;
+    if (!askingToQuit || stage == Phase::Ended)
+        return;
+    askingToQuit = false;
+    if (sure) {
+        // Bets still on the table are not given back: only the bankroll counts.
+        timer.stop();
+        waitHeld = false;
+        stage = Phase::ShowingVerdict;
+        view.showVerdict(verdictFor(table.bankroll));
+        return;
     }
-    // Bets still on the table are not given back: only the bankroll counts.
-    if (view.showVerdict(verdictFor(table.bankroll)))
-        view.endProgram();
-    return QuitResult::Ended;
+    if (stage == Phase::AskingToGoOn)
+        closeRace(); // as after OK to going on
+    else if (std::exchange(waitHeld, false))
+        waitOver(); // the race goes on from the wait it held
+}
+
+void CatRace::verdictShown()
+{
+    if (stage != Phase::ShowingVerdict)
+        return;
+    stage = Phase::Ended;
+    view.endProgram();
+}
+
+void CatRace::end()
+{
+    timer.stop();
+    stage = Phase::Ended;
+    askingToQuit = false;
+    waitHeld = false;
 }
 
 } // namespace mirabow

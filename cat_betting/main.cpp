@@ -1,11 +1,11 @@
 // The cat race to bet on.
 #include "cat_betting/mainwindow.h"
 
-#include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/language.h"
 #include "common/randomsource.h"
+#include "common/timer.h"
 
 #include <QApplication>
 
@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     common::SystemRandom random;
-    common::SteadyClock clock;
-    mirabow::MainWindow window(dialogs, random, clock, ending);
+    common::SystemTimer timer;
+    mirabow::MainWindow window(dialogs, random, timer, ending);
     window.show();
     return app.exec();
 }

@@ -6,7 +6,6 @@
 #include "cat_betting/controls.h"
 
 #include "common/accessiblefactory.h"
-#include "common/clock.h"
 #include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
@@ -19,7 +18,6 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -67,9 +65,9 @@ QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
 
 } // namespace
 
-MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
+MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, common::Timer &timer,
                        common::Ending &ending, QWidget *parent)
-    : QWidget(parent), dialogs(dialogs), clock(clock), ending(ending), race(*this, random)
+    : QWidget(parent), dialogs(dialogs), ending(ending), race(*this, random, timer)
 {
     // Before any accessible name is set, or the plain interfaces are already made.
     common::installAccessibleFactory(tableAccessible);
@@ -187,11 +185,9 @@ void MainWindow::buildButtons()
         button->setFont(betFont);
         button->setGeometry(twipsRect(6120, laneTop(cat), 735, 495));
         connect(button, &QPushButton::clicked, this, [this, cat, button] {
-            if (ending.isEnding())
-                return;
             lastBetButton = button;
             if (race.placeBet(cat) == BetResult::Refused)
-                ask(betRefusal());
+                openBox(betRefusal());
         });
         betButtons[cat] = button;
     }
@@ -199,25 +195,21 @@ void MainWindow::buildButtons()
     startButton->setObjectName(QStringLiteral("start"));
     startButton->setGeometry(twipsRect(600, 4440, 1695, 735));
     connect(startButton, &QPushButton::clicked, this, [this] {
-        // The window may be gone once a race is over: only a refused race, which waited for
-        // nothing, shows a box here.
-        if (!ending.isEnding() && race.runRace() == RaceResult::NoBet)
-            ask(noBetRefusal());
+        if (race.runRace() == RaceResult::NoBet)
+            openBox(noBetRefusal());
     });
     stopButton = new QPushButton(tr("不玩了啦！"), this);
     stopButton->setObjectName(QStringLiteral("stop"));
     stopButton->setGeometry(twipsRect(3120, 4440, 1695, 735));
-    connect(stopButton, &QPushButton::clicked, this, [this] {
-        if (!ending.isEnding()) // a click still queued when the program ends finds it over
-            race.stop();
-    });
+    connect(stopButton, &QPushButton::clicked, this, [this] { race.stop(); });
     for (QPushButton *button : {startButton, stopButton})
         button->setFont(romanticFont(14.25));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The close button ends the program at once, also from inside a race or a message box.
+    // The close button ends the program at once, also in a race or under a message box.
+    race.end();
     ending.endProgramOnClose();
     event->accept();
 }
@@ -271,31 +263,26 @@ void MainWindow::setBettingEnabled(bool enabled)
         focusAfterRace->setFocus(Qt::OtherFocusReason);
 }
 
-bool MainWindow::pause(double seconds)
+void MainWindow::announceWinner(int cat)
 {
-    // The wait is made here rather than kept, so nothing of this window is touched once it is gone.
-    const common::TimedWait wait(clock, ending);
-    return wait.wait(seconds, this) == common::WaitResult::Elapsed;
+    openBox(winnerAnnouncement(cat), [this](common::MessageAnswer) { race.winnerAnnounced(); });
 }
 
-bool MainWindow::announceWinner(int cat)
+void MainWindow::askToGoOn()
 {
-    return ask(winnerAnnouncement(cat)).has_value();
+    openBox(goOnQuestion(),
+         [this](common::MessageAnswer answer) { race.goOnAnswered(answer == common::MessageAnswer::Ok); });
 }
 
-std::optional<bool> MainWindow::askToGoOn()
+void MainWindow::askToQuit()
 {
-    return askOkOrCancel(goOnQuestion());
+    openBox(quitQuestion(),
+         [this](common::MessageAnswer answer) { race.quitAnswered(answer == common::MessageAnswer::Ok); });
 }
 
-std::optional<bool> MainWindow::askToQuit()
+void MainWindow::showVerdict(Verdict verdict)
 {
-    return askOkOrCancel(quitQuestion());
-}
-
-bool MainWindow::showVerdict(Verdict verdict)
-{
-    return ask(verdictMessage(verdict)).has_value();
+    openBox(verdictMessage(verdict), [this](common::MessageAnswer) { race.verdictShown(); });
 }
 
 void MainWindow::endProgram()
@@ -303,23 +290,9 @@ void MainWindow::endProgram()
     ending.endProgram();
 }
 
-std::optional<common::MessageAnswer> MainWindow::ask(const Message &message)
+void MainWindow::openBox(const Message &message, common::MessageAnswered answered)
 {
-    const QPointer<MainWindow> self(this);
-    common::Ending &programEnding = ending;
-    const common::MessageAnswer answer =
-        dialogs.message(this, message.text, message.title, message.icon, message.buttons);
-    if (!self || programEnding.isEnding())
-        return std::nullopt;
-    return answer;
-}
-
-std::optional<bool> MainWindow::askOkOrCancel(const Message &question)
-{
-    const std::optional<common::MessageAnswer> answer = ask(question);
-    if (!answer)
-        return std::nullopt;
-    return *answer == common::MessageAnswer::Ok;
+    dialogs.message(this, message.text, message.title, message.icon, message.buttons, std::move(answered));
 }
 
 } // namespace mirabow

@@ -1,7 +1,7 @@
 // The game's one window: four lanes of cats, the odds and bet columns with their bet buttons, the
 // bankroll, the start and stop buttons and the lines of the track. It shows the game's table
-// (TableView): it writes every caption from the game's numbers, picks the cat box of each pose, holds
-// the waits and the message boxes, and it turns every click into one call of the game.
+// (TableView): it writes every caption from the game's numbers, picks the cat box of each pose and
+// shows the message boxes, and it turns every click and every answer into one call of the game.
 #pragma once
 
 #include "cat_betting/catrace.h"
@@ -15,10 +15,10 @@ class QLabel;
 class QPushButton;
 
 namespace common {
-class Clock;
 class Dialogs;
 class Ending;
 class RandomSource;
+class Timer;
 } // namespace common
 
 namespace mirabow {
@@ -29,7 +29,8 @@ class MainWindow : public QWidget, private TableView {
     Q_OBJECT
 
 public:
-    MainWindow(common::Dialogs &dialogs, common::RandomSource &random, const common::Clock &clock,
+    // The race's waits run on `timer`.
+    MainWindow(common::Dialogs &dialogs, common::RandomSource &random, common::Timer &timer,
                common::Ending &ending, QWidget *parent = nullptr);
 
     const CatRace &game() const { return race; }
@@ -51,19 +52,15 @@ private:
     void moveCat(int cat, int left) override;
     void showPose(int cat, Pose pose) override;
     void setBettingEnabled(bool enabled) override;
-    bool pause(double seconds) override;
-    bool announceWinner(int cat) override;
-    std::optional<bool> askToGoOn() override;
-    std::optional<bool> askToQuit() override;
-    bool showVerdict(Verdict verdict) override;
+    void announceWinner(int cat) override;
+    void askToGoOn() override;
+    void askToQuit() override;
+    void showVerdict(Verdict verdict) override;
     void endProgram() override;
 
-    // No answer once the program is ending or this window is gone.
-    std::optional<common::MessageAnswer> ask(const Message &message);
-    std::optional<bool> askOkOrCancel(const Message &question);
+    void openBox(const Message &message, common::MessageAnswered answered = {});
 
     common::Dialogs &dialogs;
-    const common::Clock &clock;
     common::Ending &ending;
     CatRace race;
 

@@ -1,5 +1,8 @@
-// The real message and input boxes, on QMessageBox and QInputDialog.
+// The real message and input boxes, on QMessageBox and QInputDialog, answering through their finished
+// signal.
 #include "common/dialogs.h"
+
+#include "common/modaldialog.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -38,7 +41,7 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
-MessageAnswer answerFor(int clicked, MessageButtons buttons)
+MessageAnswer answerFor(QMessageBox::StandardButton clicked, MessageButtons buttons)
 {
     switch (clicked) {
     case QMessageBox::Ok:
@@ -73,24 +76,30 @@ QString displayedMessageText(const QString &text)
     return shown;
 }
 
-MessageAnswer WidgetDialogs::message(QWidget *parent, const QString &text, const QString &title,
-                                     MessageIcon icon, MessageButtons buttons)
+void WidgetDialogs::message(QWidget *parent, const QString &text, const QString &title, MessageIcon icon,
+                            MessageButtons buttons, MessageAnswered answered)
 {
-    QMessageBox box(boxIcon(icon), title, displayedMessageText(text), boxButtons(buttons), parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    return answerFor(box.exec(), buttons);
+    auto *box = new QMessageBox(boxIcon(icon), title, displayedMessageText(text), boxButtons(buttons), parent);
+    box->setTextFormat(Qt::PlainText);
+    QObject::connect(box, &QDialog::finished, box, [box, buttons, answered = std::move(answered)] {
+        if (answered)
+            answered(answerFor(box->standardButton(box->clickedButton()), buttons));
+    });
+    openModal(box);
 }
 
-QString WidgetDialogs::input(QWidget *parent, const QString &prompt, const QString &title,
-                             const QString &defaultAnswer)
+void WidgetDialogs::input(QWidget *parent, const QString &prompt, const QString &title,
+                          const QString &defaultAnswer, InputAnswered answered)
 {
-    QInputDialog box(parent);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(defaultAnswer);
-    box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    auto *box = new QInputDialog(parent);
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(defaultAnswer);
+    QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
+        if (answered)
+            answered(result == QDialog::Accepted ? box->textValue() : QString());
+    });
+    openModal(box);
 }
 
 } // namespace common

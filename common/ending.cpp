@@ -1,4 +1,4 @@
-// The real ending: close everything, then leave every running event loop of the application.
+// The real ending: close everything, then leave the application's event loop.
 #include "common/ending.h"
 
 #include <QApplication>
@@ -10,17 +10,15 @@ namespace common {
 
 void closeAllWindows()
 {
-    // Modal dialogs first, innermost first: each reject ends one nested exec().
-    for (int guard = 0; guard < 64; ++guard) {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal)
-            break;
-        if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
-            dialog->reject();
-        if (modal && modal->isVisible() && !modal->close())
-            modal->hide();
+    // Held by QPointer, since closing one window may delete another.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+        // A box answers through its finished signal, which closing it would send as a rejection.
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            QObject::disconnect(dialog, &QDialog::finished, nullptr, nullptr);
     }
-    for (const QPointer<QWidget> window : QApplication::topLevelWidgets()) {
+    for (const QPointer<QWidget> &window : windows) {
         if (window && window->isVisible() && !window->close() && window)
             window->hide();
     }

@@ -1,5 +1,5 @@
-// Ending the program at once, from anywhere: every window closes, every open dialog and nested wait is
-// left, and code still on the stack can ask whether the program is ending before it touches anything.
+// Ending the program at once, from anywhere: every window and box closes, and no box closed by the
+// ending answers, so nothing that was to follow an answer runs.
 #pragma once
 
 namespace common {
@@ -10,8 +10,8 @@ public:
     virtual void endProgram() = 0;
     virtual bool isEnding() const = 0;
 
-    // A main window's close ends the program, so that a box or wait still on the stack is left at
-    // once; a close that comes from the ending itself changes nothing.
+    // A main window's close ends the program, so that its boxes close with it; a close that comes from
+    // the ending itself changes nothing.
     void endProgramOnClose()
     {
         if (!isEnding())
@@ -19,8 +19,8 @@ public:
     }
 };
 
-// Closes every open dialog and top-level window, leaving their event loops. Used by the real ending
-// and by the test double, which stops short of quitting the test program.
+// Closes every open box, dialog and top-level window, the boxes without an answer. Used by the real
+// ending and by the test double, which stops short of quitting the test program.
 void closeAllWindows();
 
 class AppEnding final : public Ending {

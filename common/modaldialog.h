@@ -1,19 +1,26 @@
-// A dialog of a game's own (help, rules, about) shown modally over its window.
+// Dialogs opened modally: a game's own (help, rules, about) and the message and input boxes.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
 namespace common {
 
-// Shows a new `Dialog` over `parent` until it is closed, then deletes it. It lives on the heap as the
-// parent's child, so a window destroyed while the dialog is up takes the dialog with it, and the
-// nested loop is left without touching either.
-template <typename Dialog> void showModal(QWidget *parent)
+// Shows `dialog` application-modal, so that every window of the program waits for it, and returns at
+// once. It is freed when it is closed, and as its parent's child it goes with a window destroyed while
+// it is up.
+inline void openModal(QDialog *dialog)
 {
-    const QPointer<Dialog> dialog = new Dialog(parent);
-    dialog->exec();
-    delete dialog.data();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+// Opens a new `Dialog` over `parent`.
+template <typename Dialog> Dialog *openModal(QWidget *parent)
+{
+    auto *dialog = new Dialog(parent);
+    openModal(dialog);
+    return dialog;
 }
 
 } // namespace common

@@ -1,5 +1,5 @@
 // Layout of the help and about dialogs, in twips at 15 to the pixel; OK and the close button both
-// close them, and they are freed by the menu command that opened them.
+// close them, and a closed one is freed.
 #include "game/dialogs.h"
 
 #include "common/dialogparts.h"

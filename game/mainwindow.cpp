@@ -126,10 +126,10 @@ void MainWindow::buildMenu()
     helpMenu = menuBar()->addMenu(tr("說明(&H)"));
     helpMenu->setObjectName(QStringLiteral("Help"));
     helpAction =
-        helpMenu->addAction(tr("內容..."), this, [this] { common::showModal<HelpDialog>(this); });
+        helpMenu->addAction(tr("內容..."), this, [this] { common::openModal<HelpDialog>(this); });
     helpAction->setObjectName(QStringLiteral("mnuContent"));
     aboutAction = helpMenu->addAction(tr("About..."), this,
-                                      [this] { common::showModal<AboutDialog>(this); });
+                                      [this] { common::openModal<AboutDialog>(this); });
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
 

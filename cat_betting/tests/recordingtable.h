@@ -1,9 +1,7 @@
 // A TableView for tests of the race alone: the numbers, the cats' places and poses and the buttons are
-// kept as last shown, every wait is counted and every box is noted in the game's terms ("winner 2",
-// "go on?", "quit?", "verdict lost"), questions are answered from a queue (OK when it is empty), and a
-// test can act from inside any wait or box, as a queued click would. Once the program has ended, or the
-// test has said that the window is gone, every wait and box says so, and anything the game still shows
-// is counted as a fault.
+// kept as last shown, and every box is noted in the game's terms ("winner 2", "go on?", "quit?",
+// "verdict lost") and stays up until the test answers it. Once the program has ended, or the test has
+// said that the window is gone, anything the game still shows is counted as a fault.
 #pragma once
 
 #include "cat_betting/catrace.h"
@@ -26,15 +24,12 @@ public:
     std::array<std::optional<Pose>, CatCount> poses;
     bool bettingEnabled = true;
 
-    QList<double> pauses; // the seconds of every wait, in order
-    QStringList boxes;
-    QList<bool> answers; // to the questions, in order: true is OK
+    QStringList boxes;              // every box shown, in order
+    std::optional<QString> openBox; // the one up now, until it is answered
     int endCount = 0;
-    bool gone = false;        // the window is gone: waits and boxes say so from now on
+    bool gone = false;        // the window is gone
     int shownAfterEnding = 0; // anything shown once the program had ended or the window was gone
-
-    std::function<void(int pause)> atPause; // with the number of the wait, counted from 1
-    std::function<void(const QString &box)> whileBoxShown;
+    int boxesOverAnother = 0; // a box is application-modal: no click can open another over it
 
     void showBankroll(qint64 value) override
     {
@@ -66,21 +61,13 @@ public:
         noteShown();
         bettingEnabled = enabled;
     }
-    bool pause(double seconds) override
-    {
-        noteShown();
-        pauses << seconds;
-        if (atPause)
-            atPause(int(pauses.size()));
-        return !over();
-    }
-    bool announceWinner(int cat) override { return box(QStringLiteral("winner %1").arg(cat)); }
-    std::optional<bool> askToGoOn() override { return question(QStringLiteral("go on?")); }
-    std::optional<bool> askToQuit() override { return question(QStringLiteral("quit?")); }
-    bool showVerdict(Verdict verdict) override
+    void announceWinner(int cat) override { box(QStringLiteral("winner %1").arg(cat)); }
+    void askToGoOn() override { box(QStringLiteral("go on?")); }
+    void askToQuit() override { box(QStringLiteral("quit?")); }
+    void showVerdict(Verdict verdict) override
     {
         const char *const name = verdict == Verdict::Won ? "won" : verdict == Verdict::Lost ? "lost" : "even";
-        return box(QStringLiteral("verdict ") + QLatin1String(name));
+        box(QStringLiteral("verdict ") + QLatin1String(name));
     }
     void endProgram() override
     {
@@ -95,20 +82,12 @@ private:
         if (over())
             ++shownAfterEnding;
     }
-    // False once the window is gone, also when it went while the box was up.
-    bool box(const QString &name)
+    void box(const QString &name)
     {
         noteShown();
+        boxesOverAnother += openBox.has_value();
         boxes << name;
-        if (whileBoxShown)
-            whileBoxShown(name);
-        return !over();
-    }
-    std::optional<bool> question(const QString &name)
-    {
-        if (!box(name))
-            return std::nullopt;
-        return answers.isEmpty() || answers.takeFirst();
+        openBox = name;
     }
 };
 

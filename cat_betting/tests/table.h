@@ -1,4 +1,4 @@
-// The window under test with its scripted dialogs, random source, quick clock and ending, the ways the
+// The window under test with its scripted dialogs, random source, fake timer and ending, the ways the
 // tests of the window click it and read it, and the boxes they expect to see.
 #pragma once
 
@@ -6,11 +6,12 @@
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
 #include "cat_betting/messages.h"
-#include "cat_betting/tests/quickclock.h"
 #include "cat_betting/tests/racescript.h"
 
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
 
 #include <QLabel>
@@ -53,13 +54,13 @@ inline void verifyBox(const common::testing::ShownMessage &shown, const Message 
 struct Table {
     common::testing::ScriptedDialogs dialogs;
     common::testing::ScriptedRandom random;
-    QuickClock clock;
+    common::testing::FakeTimer timer;
     common::testing::TestEnding ending;
     MainWindow window;
 
     explicit Table(const QList<double> &draws = oddsDraws({3, 3, 3, 3}),
                    common::Dialogs *realDialogs = nullptr)
-        : random(draws, 7), window(realDialogs ? *realDialogs : dialogs, random, clock, ending)
+        : random(draws, 7), window(realDialogs ? *realDialogs : dialogs, random, timer, ending)
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -68,8 +69,17 @@ struct Table {
     QString text(const QString &name) const { return label(name)->text(); }
     QPushButton *button(const char *name) const { return window.findChild<QPushButton *>(name); }
     CatBox *catBox(int box) const { return window.findChild<CatBox *>(QStringLiteral("cat(%1)").arg(box)); }
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void betOnEveryCat() const
+    // A click, then whatever it sets going runs to its end: every wait ends and every box is
+    // answered, as the scripted dialogs and the timer's hook say.
+    void click(const char *name)
+    {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        settle();
+    }
+    void settle() { common::testing::settle(dialogs, &timer); }
+    // A click alone, as from a hook in a wait or under a box: what it sets going runs on from there.
+    void clickAlone(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void betOnEveryCat()
     {
         for (const char *name : BetButtons)
             click(name);
@@ -111,12 +121,6 @@ struct Table {
             QVERIFY(catBox(cat)->isVisible());
             QVERIFY(!catBox(cat + CatCount)->isVisible());
         }
-    }
-    void postClick(const char *name) const
-    {
-        QPushButton *target = button(name);
-        QMetaObject::invokeMethod(
-            target, [target] { QTest::mouseClick(target, Qt::LeftButton); }, Qt::QueuedConnection);
     }
 };
 

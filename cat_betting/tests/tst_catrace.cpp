@@ -1,17 +1,21 @@
 // The race alone, without a window or an application object: the odds draw and the table it shows,
 // bets against the bankroll, a race scripted to its winner with the payout and the reset, the finish
-// test, the go-on question, stop and the verdict for every bankroll, commands that reach the game inside
-// a race or the quit question, and a window that goes away inside a wait or a box.
+// test, the go-on question, stop and the verdict for every bankroll, commands that reach the game in a
+// race or under the quit question, and a window that goes away in a wait or under a box.
 #include "cat_betting/catrace.h"
 #include "cat_betting/tests/racescript.h"
 #include "cat_betting/tests/recordingtable.h"
 
+#include "common/testing/faketimer.h"
 #include "common/testing/scriptedrandom.h"
 
 #include <QTest>
 
+#include <functional>
+
 using namespace mirabow;
 using namespace mirabow::testing;
+using common::testing::FakeTimer;
 using common::testing::ScriptedRandom;
 
 namespace {
@@ -21,19 +25,64 @@ using Bets = std::array<qint64, CatCount>;
 struct Game {
     RecordingTable view;
     ScriptedRandom random;
+    FakeTimer timer;
     CatRace race;
+    QList<bool> answers; // to the questions, in order: true is OK, as is an answer missing
+    std::function<void(const QString &box)> whileBoxShown;
 
     explicit Game(const QList<double> &draws = oddsDraws({3, 3, 3, 3}), const State &table = {})
-        : random(draws, 7), race(view, random, table)
+        : random(draws, 7), race(view, random, timer, table)
     {
         race.load();
     }
     const State &state() const { return race.state(); }
+    // The window goes away, and the race with it, as the window's close ends it.
+    void goAway()
+    {
+        view.gone = true;
+        race.end();
+    }
+    // The box up is answered, after its hook has run, as the window's box answers.
+    void answerBox()
+    {
+        const QString box = *view.openBox;
+        if (whileBoxShown)
+            whileBoxShown(box);
+        if (view.openBox != box || view.gone) // answered meanwhile, or gone with its window
+            return;
+        view.openBox.reset();
+        if (box.startsWith("winner")) {
+            race.winnerAnnounced();
+        } else if (box.startsWith("verdict")) {
+            race.verdictShown();
+        } else {
+            const bool ok = answers.isEmpty() || answers.takeFirst();
+            if (box == "go on?")
+                race.goOnAnswered(ok);
+            else
+                race.quitAnswered(ok);
+        }
+    }
+    // Every box is answered and every wait ends, until the game waits for nothing; then where it stands.
+    Phase settle()
+    {
+        for (int ended = 0; ended < 100000; ++ended) {
+            if (view.openBox && !view.gone)
+                answerBox();
+            else if (!timer.fire())
+                break;
+        }
+        if (view.boxesOverAnother != 0)
+            QTest::qFail("a box opened over another", __FILE__, __LINE__);
+        return race.phase();
+    }
     // Cat `cat` wins after 53 steps of 79 twips, with the reset's odds after it.
-    RaceResult raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
+    Phase raceWonBy(int cat, const QList<int> &nextOdds = {2, 2, 2, 2})
     {
         random.append(stepDraws(cat, StepsToWin, 79) + oddsDraws(nextOdds));
-        return race.runRace();
+        if (race.runRace() != RaceResult::Started)
+            QTest::qFail("the race did not start", __FILE__, __LINE__);
+        return settle();
     }
     QList<int> oddsShown() const { return QList<int>(view.odds.begin(), view.odds.end()); }
     QList<qint64> betsShown() const { return QList<qint64>(view.bets.begin(), view.bets.end()); }
@@ -113,7 +162,7 @@ void TestCatRace::loadDrawsOddsAndShowsTheTable()
     game.verifyAtTheStart();
     game.verifyShown();
     QVERIFY(game.view.boxes.isEmpty());
-    QVERIFY(game.view.pauses.isEmpty());
+    QVERIFY(game.timer.waits.isEmpty());
 }
 
 void TestCatRace::betsStayWithinTheBankroll_data()
@@ -175,7 +224,7 @@ void TestCatRace::raceWithoutABetIsRefused()
     Game game(oddsDraws({3, 3, 3, 3}), withBankroll(bankroll));
     QCOMPARE(game.race.runRace(), RaceResult::NoBet);
     QVERIFY(game.view.boxes.isEmpty());
-    QVERIFY(game.view.pauses.isEmpty());
+    QVERIFY(game.timer.waits.isEmpty());
     QCOMPARE(game.random.drawCount(), 4);
     QVERIFY(game.view.bettingEnabled);
     QCOMPARE(game.state().bankroll, bankroll);
@@ -201,23 +250,23 @@ void TestCatRace::scriptedRacePaysItsWinner()
         game.race.placeBet(cat);
 
     bool bettingDuringTheRace = true;
-    game.view.atPause = [&](int pause) {
-        if (pause == 2)
+    game.timer.atWait = [&](int wait) {
+        if (wait == 2)
             bettingDuringTheRace = game.view.bettingEnabled;
     };
     qint64 bankrollInTheWinnerBox = 0;
     int winnerLeftInTheBoxes = 0;
-    game.view.whileBoxShown = [&](const QString &box) {
+    game.whileBoxShown = [&](const QString &box) {
         if (box.startsWith("winner"))
             bankrollInTheWinnerBox = game.view.bankroll;
         winnerLeftInTheBoxes = game.view.lefts[winner];
     };
-    QCOMPARE(game.raceWonBy(winner, {5, 0, 4, 1, 3}), RaceResult::Settled);
+    QCOMPARE(game.raceWonBy(winner, {5, 0, 4, 1, 3}), Phase::Betting);
 
     QVERIFY(!bettingDuringTheRace);
     QList<double> waits(StepsToWin, StepWait);
     waits << ResultWait;
-    QCOMPARE(game.view.pauses, waits);
+    QCOMPARE(game.timer.waits, waits);
     QCOMPARE(game.view.boxes, QStringList({QStringLiteral("winner %1").arg(winner), "go on?"}));
     QCOMPARE(bankrollInTheWinnerBox, 1600);     // paid only once the box is closed
     QCOMPARE(winnerLeftInTheBoxes, WinnerLeft); // the cats wait at the line meanwhile
@@ -239,15 +288,16 @@ void TestCatRace::onlyTheMovedCatIsTestedAndOnlyPastTheLine()
     // Cat 1 stops with its right edge exactly on the line (480 + 52 * 79 + 77 + 615 = 5280): not past it.
     // Its next step of 30 takes it over.
     int leftOnTheLine = 0;
-    game.view.atPause = [&](int pause) {
-        if (pause == 54)
+    game.timer.atWait = [&](int wait) {
+        if (wait == 54)
             leftOnTheLine = game.view.lefts[1];
     };
     game.random.append(stepDraws(1, 52, 79) + stepDraws(1, 1, 77) + stepDraws(1, 1, 30) +
                        oddsDraws({1, 1, 1, 1}));
-    game.race.runRace();
+    QCOMPARE(game.race.runRace(), RaceResult::Started);
+    QCOMPARE(game.settle(), Phase::Betting);
     QCOMPARE(leftOnTheLine, 4665);
-    QCOMPARE(game.view.pauses.size(), 54 + 1);
+    QCOMPARE(game.timer.waits.size(), 54 + 1);
     QCOMPARE(game.view.boxes, QStringList({"winner 1", "go on?"}));
     QCOMPARE(game.view.bankroll, 1900); // the bet on cat 0 is lost
     game.verifyAtTheStart();
@@ -257,21 +307,21 @@ void TestCatRace::cancelAtTheGoOnQuestionAsksToQuit_data()
 {
     QTest::addColumn<bool>("sure"); // the answer to the quit question
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<RaceResult>("result");
+    QTest::addColumn<Phase>("result");
     QTest::newRow("not sure: the reset, as after OK")
-        << false << QStringList{"winner 2", "go on?", "quit?"} << RaceResult::Settled;
+        << false << QStringList{"winner 2", "go on?", "quit?"} << Phase::Betting;
     QTest::newRow("sure: the verdict and the end")
-        << true << QStringList{"winner 2", "go on?", "quit?", "verdict won"} << RaceResult::Ended;
+        << true << QStringList{"winner 2", "go on?", "quit?", "verdict won"} << Phase::Ended;
 }
 
 void TestCatRace::cancelAtTheGoOnQuestionAsksToQuit()
 {
     QFETCH(bool, sure);
     QFETCH(QStringList, boxes);
-    QFETCH(RaceResult, result);
+    QFETCH(Phase, result);
     Game game(oddsDraws({2, 2, 2, 2}));
     game.race.placeBet(2);
-    game.view.answers = {false, sure};
+    game.answers = {false, sure};
     QCOMPARE(game.raceWonBy(2, {4, 4, 4, 4}), result);
     QCOMPARE(game.view.boxes, boxes);
     QCOMPARE(game.view.bankroll, 2200); // 1900 after the bet, and the bet back with twice it on top
@@ -312,7 +362,9 @@ void TestCatRace::verdictComparesTheBankrollWithTheStart()
     Game game(oddsDraws({3, 3, 3, 3}), withBankroll(bankroll));
     for (int bet = 0; bet < bets; ++bet)
         game.race.placeBet(1);
-    QCOMPARE(game.race.stop(), QuitResult::Ended);
+    QCOMPARE(game.race.stop(), QuitResult::Asked);
+    QCOMPARE(game.view.openBox, std::optional<QString>("quit?"));
+    QCOMPARE(game.settle(), Phase::Ended);
     QCOMPARE(game.view.boxes, QStringList({"quit?", verdict}));
     QCOMPARE(game.view.endCount, 1);
     QCOMPARE(game.view.shownAfterEnding, 0);
@@ -322,15 +374,18 @@ void TestCatRace::cancelledQuitChangesNothing()
 {
     Game game;
     game.race.placeBet(3);
-    game.view.answers << false;
-    QCOMPARE(game.race.stop(), QuitResult::Stayed);
+    game.answers << false;
+    QCOMPARE(game.race.stop(), QuitResult::Asked);
+    QCOMPARE(game.race.placeBet(3), BetResult::Ignored); // while the question is up
+    QCOMPARE(game.settle(), Phase::Betting);
     QCOMPARE(game.view.boxes, QStringList({"quit?"}));
     QCOMPARE(game.view.endCount, 0);
     QCOMPARE(game.state().bankroll, 1900);
     QCOMPARE(game.state().bets, Bets({0, 0, 0, 100}));
     QCOMPARE(game.race.placeBet(3), BetResult::Placed); // the table is still open
     QCOMPARE(game.view.bets[3], 200);
-    QCOMPARE(game.race.stop(), QuitResult::Ended); // and can be left again
+    QCOMPARE(game.race.stop(), QuitResult::Asked); // and can be left again
+    QCOMPARE(game.settle(), Phase::Ended);
     QCOMPARE(game.view.boxes, QStringList({"quit?", "quit?", "verdict lost"}));
     QCOMPARE(game.view.endCount, 1);
 }
@@ -345,35 +400,39 @@ void TestCatRace::stopDuringARace()
     QFETCH(bool, sure);
     Game game;
     game.race.placeBet(1);
-    game.view.answers << sure;
+    game.answers << sure;
     std::optional<QuitResult> stopped;
     int leftDuringTheQuestion = 0;
-    game.view.atPause = [&](int pause) {
-        if (pause == 10)
+    bool heldDuringTheQuestion = false;
+    game.timer.atWait = [&](int wait) {
+        if (wait == 10)
             stopped = game.race.stop();
     };
-    game.view.whileBoxShown = [&](const QString &box) {
-        if (box == "quit?")
-            leftDuringTheQuestion = game.view.lefts[1];
+    game.whileBoxShown = [&](const QString &box) {
+        if (box != "quit?")
+            return;
+        leftDuringTheQuestion = game.view.lefts[1];
+        // The wait was over before the question was answered: the race still holds.
+        heldDuringTheQuestion = !game.timer.isActive() && game.timer.waits.size() == 10;
     };
-    const RaceResult result = game.raceWonBy(1);
+    const Phase result = game.raceWonBy(1);
+    QCOMPARE(stopped, std::optional(QuitResult::Asked));
     QCOMPARE(leftDuringTheQuestion, 480 + 9 * 79);
+    QVERIFY(heldDuringTheQuestion);
 
     if (sure) {
-        QCOMPARE(stopped, std::optional(QuitResult::Ended));
-        QCOMPARE(result, RaceResult::Ended);
+        QCOMPARE(result, Phase::Ended);
         QCOMPARE(game.view.boxes, QStringList({"quit?", "verdict lost"}));
         QCOMPARE(game.view.endCount, 1);
-        QCOMPARE(game.view.pauses.size(), 10); // no further step
+        QCOMPARE(game.timer.waits.size(), 10); // no further step
         QCOMPARE(game.state().catLefts[1], 480 + 9 * 79);
         QCOMPARE(game.random.drawCount(), 4 + 2 * 10);
         QCOMPARE(game.view.shownAfterEnding, 0);
     } else {
-        QCOMPARE(stopped, std::optional(QuitResult::Stayed));
-        QCOMPARE(result, RaceResult::Settled);
+        QCOMPARE(result, Phase::Betting);
         QCOMPARE(game.view.boxes, QStringList({"quit?", "winner 1", "go on?"}));
         QCOMPARE(game.view.endCount, 0);
-        QCOMPARE(game.view.pauses.size(), StepsToWin + 1);
+        QCOMPARE(game.timer.waits.size(), StepsToWin + 1);
         QCOMPARE(game.view.bankroll, 2300);
         game.verifyAtTheStart();
     }
@@ -388,8 +447,8 @@ void TestCatRace::nothingStartsInsideARaceOrTheQuitQuestion()
     QList<bool> ignoredInTheRace;
     qsizetype boxesAfter = -1;
     State tableAfter;
-    game.view.atPause = [&](int pause) {
-        if (pause == 5) {
+    game.timer.atWait = [&](int wait) {
+        if (wait == 5) {
             drawsBefore = game.random.drawCount();
             ignoredInTheRace << (game.race.runRace() == RaceResult::Ignored)
                              << (game.race.placeBet(1) == BetResult::Ignored)
@@ -405,21 +464,22 @@ void TestCatRace::nothingStartsInsideARaceOrTheQuitQuestion()
     QCOMPARE(boxesAfter, 0);
     QCOMPARE(tableAfter.bankroll, 1900);
     QCOMPARE(tableAfter.bets, Bets({100, 0, 0, 0}));
-    QCOMPARE(game.view.pauses.size(), StepsToWin + 1);
+    QCOMPARE(game.timer.waits.size(), StepsToWin + 1);
     QCOMPARE(game.view.boxes, QStringList({"winner 0", "go on?"}));
     QCOMPARE(game.random.drawCount(), 4 + 2 * StepsToWin + 4);
     QCOMPARE(game.view.bankroll, 2300);
 
     // While the quit question is up, no second question, bet or race.
-    game.view.atPause = nullptr;
+    game.timer.atWait = nullptr;
     QList<bool> ignoredInTheQuestion;
-    game.view.whileBoxShown = [&](const QString &) {
+    game.whileBoxShown = [&](const QString &) {
         ignoredInTheQuestion << (game.race.stop() == QuitResult::Ignored)
                              << (game.race.placeBet(2) == BetResult::Ignored)
                              << (game.race.runRace() == RaceResult::Ignored);
     };
-    game.view.answers << false;
-    QCOMPARE(game.race.stop(), QuitResult::Stayed);
+    game.answers << false;
+    QCOMPARE(game.race.stop(), QuitResult::Asked);
+    QCOMPARE(game.settle(), Phase::Betting);
     QCOMPARE(ignoredInTheQuestion, QList<bool>({true, true, true}));
     QCOMPARE(game.view.boxes.mid(2), QStringList({"quit?"}));
     QCOMPARE(game.view.bankroll, 2300);
@@ -427,7 +487,7 @@ void TestCatRace::nothingStartsInsideARaceOrTheQuitQuestion()
 
 void TestCatRace::goneWindowIsNotTouched_data()
 {
-    QTest::addColumn<int>("goneAtPause"); // 0: not in a wait
+    QTest::addColumn<int>("goneAtWait"); // 0: not in a wait
     QTest::addColumn<QString>("goneInBox");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("draws");
@@ -444,25 +504,40 @@ void TestCatRace::goneWindowIsNotTouched_data()
 
 void TestCatRace::goneWindowIsNotTouched()
 {
-    QFETCH(int, goneAtPause);
+    QFETCH(int, goneAtWait);
     QFETCH(QString, goneInBox);
     QFETCH(QStringList, boxes);
     QFETCH(int, draws);
     QFETCH(qint64, bankroll);
     Game game(oddsDraws({2, 2, 2, 2}));
     game.race.placeBet(3);
-    game.view.atPause = [&](int pause) {
-        if (pause == goneAtPause)
-            game.view.gone = true;
+    game.timer.atWait = [&](int wait) {
+        if (wait == goneAtWait)
+            game.goAway();
     };
-    game.view.whileBoxShown = [&](const QString &box) {
+    game.whileBoxShown = [&](const QString &box) {
         if (box == goneInBox)
-            game.view.gone = true;
+            game.goAway();
     };
-    QCOMPARE(game.raceWonBy(3), RaceResult::Ended);
+    QCOMPARE(game.raceWonBy(3), Phase::Ended);
+    QVERIFY(!game.timer.isActive());
     QCOMPARE(game.view.shownAfterEnding, 0);
     QCOMPARE(game.view.boxes, boxes);
     QCOMPARE(game.random.drawCount(), draws);
+    QCOMPARE(game.state().bankroll, bankroll);
+    QCOMPARE(game.view.endCount, 0);
+
+    // Whatever still reaches the game finds it over.
+    game.view.gone = false;
+    game.view.openBox.reset();
+    QCOMPARE(game.race.placeBet(0), BetResult::Ignored);
+    QCOMPARE(game.race.runRace(), RaceResult::Ignored);
+    QCOMPARE(game.race.stop(), QuitResult::Ignored);
+    game.race.winnerAnnounced();
+    game.race.goOnAnswered(true);
+    game.race.quitAnswered(true);
+    game.race.verdictShown();
+    QCOMPARE(game.view.boxes, boxes);
     QCOMPARE(game.state().bankroll, bankroll);
     QCOMPARE(game.view.endCount, 0);
 }

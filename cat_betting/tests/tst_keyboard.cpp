@@ -25,13 +25,15 @@ void press(Qt::Key key, int times = 1)
         QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-// Walks the focus to the button with Tab alone and presses Space there.
-void pressWithKeys(const QString &name)
+// Walks the focus to the button with Tab alone and presses Space there; what that sets going runs to
+// its end.
+void pressWithKeys(Table &t, const QString &name)
 {
     for (int tabs = 0; tabs <= 6 && focusName() != name; ++tabs)
         press(Qt::Key_Tab);
     QCOMPARE(focusName(), name);
     press(Qt::Key_Space);
+    t.settle();
 }
 
 void activate(Table &t)
@@ -84,14 +86,14 @@ void TestKeyboard::focusAfterEachStep()
     activate(t);
     t.random.append(stepDraws(1, StepsToWin, 79) + oddsDraws({2, 2, 2, 2}));
     QString seenInRace;
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == 3)
             press(Qt::Key_Tab, tabsInRace);
         if (wait == 4)
             seenInRace = focusName();
     };
     for (const QString &name : presses) {
-        pressWithKeys(name);
+        pressWithKeys(t, name);
         if (QTest::currentTestFailed())
             return;
     }
@@ -111,7 +113,8 @@ void TestKeyboard::wholeSessionWithKeysAlone()
     QCOMPARE(t.betsShown(), QStringList({"0", "0", "300", "0"}));
     press(Qt::Key_Tab, 2);
     QCOMPARE(focusName(), QString("start"));
-    press(Qt::Key_Space); // the race runs to its end; both boxes are answered with their first button
+    press(Qt::Key_Space);
+    t.settle(); // the race runs to its end; both boxes are answered with their first button
     QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(2), goOnQuestion()}));
     QCOMPARE(t.text("sum"), QString("2900")); // 1700 left, and the 300 back with three times 300 on top
     QVERIFY(t.bettingEnabled());
@@ -120,6 +123,7 @@ void TestKeyboard::wholeSessionWithKeysAlone()
     QCOMPARE(focusName(), QString("stop"));
     t.dialogs.answerNext(MessageAnswer::Ok);
     press(Qt::Key_Space);
+    t.settle();
     QCOMPARE(t.dialogs.messageTexts(),
              textsOf({winnerAnnouncement(2), goOnQuestion(), quitQuestion(), verdictMessage(Verdict::Won)}));
     QCOMPARE(t.ending.endCount, 1);

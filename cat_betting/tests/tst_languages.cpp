@@ -67,7 +67,7 @@ void TestLanguages::windowSpeaksTheLanguage()
     if (checkAtWait == 0) {
         faults = common::testing::languageFaults(&t.window, language);
     } else {
-        t.clock.atWait = [&](int wait) {
+        t.timer.atWait = [&](int wait) {
             if (wait == checkAtWait)
                 faults = common::testing::languageFaults(&t.window, language);
         };
@@ -155,7 +155,7 @@ void TestLanguages::realBoxHasQtsButtonsInTheLanguage()
         box->button(QMessageBox::Cancel)->click();
     });
     t.click("stop");
-    QCOMPARE(text, quitQuestion().text);
+    QTRY_COMPARE(text, quitQuestion().text);
     QCOMPARE(shownButtons, buttons);
     QVERIFY(text.contains(buttons.first()));
     QCOMPARE(t.ending.endCount, 0);

@@ -1,7 +1,7 @@
 // The window driven by real clicks: the odds draw; bets and their refusal; races scripted to a known
 // winner with the payout, the messages and the reset; the finish test; the box of the game's verdict on
-// quitting; and the nested race loop: stop during a race, the close button during a wait or a message
-// box, the window destroyed mid-race, and clicks that must not start anything inside a race.
+// quitting; and what comes during a race: stop, the close button in a wait or under a message box, the
+// window destroyed, and clicks that must not start anything.
 #include "cat_betting/tests/table.h"
 
 #include "common/fonts.h"
@@ -13,6 +13,7 @@
 using namespace mirabow;
 using namespace mirabow::testing;
 using common::MessageAnswer;
+using common::testing::FakeTimer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
@@ -129,7 +130,7 @@ void TestMirabow::raceWithoutABetIsRefused()
     QCOMPARE(t.dialogs.messages.size(), 1);
     verifyBox(t.dialogs.messages[0], noBetRefusal());
     QCOMPARE(t.dialogs.messages[0].parent.data(), &t.window);
-    QCOMPARE(t.clock.waits(), 0);
+    QCOMPARE(t.timer.waits.size(), 0);
     QCOMPARE(t.random.drawCount(), 4);
     QVERIFY(t.bettingEnabled());
     t.verifyAtTheStart();
@@ -154,7 +155,7 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
 
     bool bettingDuringTheRace = true;
     bool stopDuringTheRace = false;
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == 2) {
             bettingDuringTheRace = t.bettingEnabled();
             stopDuringTheRace = t.button("stop")->isEnabled();
@@ -171,7 +172,7 @@ void TestMirabow::knownCatWinsAndOnlyItsBetPays()
 
     QVERIFY(!bettingDuringTheRace);
     QVERIFY(stopDuringTheRace);
-    QCOMPARE(t.clock.waits(), StepsToWin + 1);
+    QCOMPARE(t.timer.waits.size(), StepsToWin + 1);
     QCOMPARE(t.dialogs.messages.size(), 2);
     verifyBox(t.dialogs.messages[0], winnerAnnouncement(winner));
     verifyBox(t.dialogs.messages[1], goOnQuestion());
@@ -195,7 +196,7 @@ void TestMirabow::onlyPastTheLineWins()
     // Its next step of 30 takes it over.
     QList<double> draws = stepDraws(1, 52, 79) + stepDraws(1, 1, 77);
     int leftOnTheLine = 0;
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == 54)
             leftOnTheLine = t.catBox(1)->leftTwips();
     };
@@ -206,7 +207,7 @@ void TestMirabow::onlyPastTheLineWins()
     };
     t.click("start");
     QCOMPARE(leftOnTheLine, 4665);
-    QCOMPARE(t.clock.waits(), 54 + 1);
+    QCOMPARE(t.timer.waits.size(), 54 + 1);
     QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(1), goOnQuestion()}));
     QCOMPARE(t.text("sum"), QString("1900")); // the bet on cat 0 is lost
     t.verifyAtTheStart();
@@ -334,13 +335,13 @@ void TestMirabow::stopDuringARace()
     t.dialogs.answerNext(sure ? MessageAnswer::Ok : MessageAnswer::Cancel);
     int waitOfTheQuestion = 0;
     int leftDuringTheQuestion = 0;
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == 10)
-            t.postClick("stop");
+            t.clickAlone("stop");
     };
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text == quitQuestion().text) {
-            waitOfTheQuestion = t.clock.waits();
+            waitOfTheQuestion = t.timer.waits.size();
             leftDuringTheQuestion = t.catBox(1)->leftTwips();
         }
     };
@@ -352,7 +353,7 @@ void TestMirabow::stopDuringARace()
         QCOMPARE(t.dialogs.messageTexts(), textsOf({quitQuestion(), verdictMessage(Verdict::Lost)}));
         QCOMPARE(t.ending.endCount, 1);
         QVERIFY(!t.window.isVisible());
-        QCOMPARE(t.clock.waits(), 10); // no further step
+        QCOMPARE(t.timer.waits.size(), 10); // no further step
         QCOMPARE(t.catBox(1)->leftTwips(), 480 + 9 * 79);
         QCOMPARE(t.catBox(5)->leftTwips(), 480 + 9 * 79);
         QCOMPARE(t.random.drawCount(), 4 + 2 * 10);
@@ -360,7 +361,7 @@ void TestMirabow::stopDuringARace()
     } else {
         QCOMPARE(t.dialogs.messageTexts(), textsOf({quitQuestion(), winnerAnnouncement(1), goOnQuestion()}));
         QCOMPARE(t.ending.endCount, 0);
-        QCOMPARE(t.clock.waits(), StepsToWin + 1);
+        QCOMPARE(t.timer.waits.size(), StepsToWin + 1);
         QCOMPARE(t.text("sum"), QString("2300"));
         t.verifyAtTheStart();
     }
@@ -397,15 +398,11 @@ void TestMirabow::closeButtonEndsARaceAtOnce()
     QFETCH(QString, bankroll);
     Table t(oddsDraws({1, 1, 1, 1}));
     t.click("c1");
-    const auto closeWindow = [&] {
-        QMetaObject::invokeMethod(
-            &t.window, [&] { t.window.close(); }, Qt::QueuedConnection);
-    };
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == closeAtWait)
-            closeWindow();
+            t.window.close();
         if (wait == stopAtWait)
-            t.postClick("stop");
+            t.clickAlone("stop");
     };
     t.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
         if (shown.text == closeInBox)
@@ -417,14 +414,14 @@ void TestMirabow::closeButtonEndsARaceAtOnce()
     QVERIFY(!t.window.isVisible());
     QCOMPARE(t.dialogs.messageTexts(), messages); // no quit question, no verdict
     // No further step and no reset: the step drawn before the last step wait never moves.
-    QCOMPARE(t.clock.waits(), lastWait);
+    QCOMPARE(t.timer.waits.size(), lastWait);
     const int drawnSteps = qMin(lastWait, StepsToWin);
     QCOMPARE(t.random.drawCount(), 4 + 2 * drawnSteps);
     QCOMPARE(t.catBox(0)->leftTwips(), 480 + (lastWait > StepsToWin ? StepsToWin : lastWait - 1) * 79);
     QCOMPARE(t.text("sum"), bankroll);
 
     // Whatever still arrives finds the game over.
-    t.clock.atWait = nullptr;
+    t.timer.atWait = nullptr;
     t.dialogs.whileMessageShown = nullptr;
     t.button("stop")->click();
     t.button("start")->click();
@@ -444,8 +441,8 @@ void TestMirabow::closeButtonDuringARealMessageBox()
         t.window.close();
     });
     t.raceWonBy(0);
+    QTRY_COMPARE(t.ending.endCount, 1);
     QCOMPARE(shownTitle, winnerAnnouncement(0).title);
-    QCOMPARE(t.ending.endCount, 1);
     QVERIFY(!t.window.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(t.text("sum"), QString("1900"));
@@ -466,27 +463,27 @@ void TestMirabow::windowDestroyedMidRace()
     QFETCH(bool, inTheWinnerBox);
     ScriptedDialogs dialogs;
     ScriptedRandom random(oddsDraws({2, 2, 2, 2}) + stepDraws(3, StepsToWin, 79));
-    QuickClock clock;
+    FakeTimer timer;
     TestEnding ending;
-    QPointer<MainWindow> window = new MainWindow(dialogs, random, clock, ending);
+    QPointer<MainWindow> window = new MainWindow(dialogs, random, timer, ending);
     window->show();
     QPushButton *start = window->findChild<QPushButton *>("start");
     window->findChild<QPushButton *>("c4")->click();
 
-    QObject context;
-    clock.atWait = [&](int wait) {
+    timer.atWait = [&](int wait) {
         if (wait == destroyAtWait)
-            QMetaObject::invokeMethod(
-                &context, [&] { delete window.data(); }, Qt::QueuedConnection);
+            delete window.data();
     };
     dialogs.whileMessageShown = [&](const ShownMessage &) {
         if (inTheWinnerBox)
             delete window.data();
     };
     start->click();
+    common::testing::settle(dialogs, &timer);
     QVERIFY(window.isNull());
+    QVERIFY(!timer.isActive());
     QCOMPARE(ending.endCount, 0);
-    QCOMPARE(clock.waits(), destroyAtWait ? destroyAtWait : StepsToWin + 1);
+    QCOMPARE(timer.waits.size(), destroyAtWait ? destroyAtWait : StepsToWin + 1);
     QCOMPARE(dialogs.messages.size(), inTheWinnerBox ? 1 : 0);
     QCOMPARE(random.drawCount(), 4 + 2 * qMin(destroyAtWait ? destroyAtWait : StepsToWin, StepsToWin));
 }
@@ -497,16 +494,15 @@ void TestMirabow::nothingStartsInsideARace()
     t.click("c1");
     QStringList betsDuringTheRace;
     QString bankrollDuringTheRace;
-    t.clock.atWait = [&](int wait) {
+    t.timer.atWait = [&](int wait) {
         if (wait == 5) {
-            // A click through the signal itself, a queued click, a mouse click and a key on the
-            // disabled buttons.
-            QMetaObject::invokeMethod(t.button("start"), "clicked", Qt::QueuedConnection);
-            QMetaObject::invokeMethod(t.button("c2"), "clicked", Qt::QueuedConnection);
-            t.postClick("c3");
-            t.postClick("start");
-            QMetaObject::invokeMethod(
-                &t.window, [&] { QTest::keyClick(t.button("start"), Qt::Key_Space); }, Qt::QueuedConnection);
+            // Clicks through the signal itself, which a disabled button does not stop, mouse clicks
+            // and a key on the disabled buttons.
+            emit t.button("start")->clicked();
+            emit t.button("c2")->clicked();
+            t.clickAlone("c3");
+            t.clickAlone("start");
+            QTest::keyClick(t.button("start"), Qt::Key_Space);
         }
         if (wait == 7) {
             betsDuringTheRace = t.betsShown();
@@ -516,7 +512,7 @@ void TestMirabow::nothingStartsInsideARace()
     t.raceWonBy(0);
     QCOMPARE(betsDuringTheRace, QStringList({"100", "0", "0", "0"}));
     QCOMPARE(bankrollDuringTheRace, QString("1900"));
-    QCOMPARE(t.clock.waits(), StepsToWin + 1);
+    QCOMPARE(t.timer.waits.size(), StepsToWin + 1);
     QCOMPARE(t.dialogs.messageTexts(), textsOf({winnerAnnouncement(0), goOnQuestion()}));
     QCOMPARE(t.random.drawCount(), 4 + 2 * StepsToWin + 4);
     QCOMPARE(t.text("sum"), QString("2300"));

@@ -1,16 +1,18 @@
-// What a race costs the processor on the real clock: the race sleeps in the event dispatcher between
-// its steps rather than spinning, while the window keeps painting the cats as they run.
+// What a race costs the processor on the real timer: the event loop sleeps between the race's steps
+// rather than spinning, while the window keeps painting the cats as they run.
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
 
-#include "common/clock.h"
 #include "common/fonts.h"
 #include "common/testing/processortime.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
 
+#include "common/timer.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,6 +37,28 @@ protected:
     }
 };
 
+// The scripted boxes, which also end the test's event loop as the first box opens: the race is over.
+class BoxesEndingTheLoop final : public common::Dialogs {
+public:
+    explicit BoxesEndingTheLoop(QEventLoop &loop) : loop(loop) {}
+    void message(QWidget *parent, const QString &text, const QString &title, common::MessageIcon icon,
+                 common::MessageButtons buttons, common::MessageAnswered answered) override
+    {
+        boxes.message(parent, text, title, icon, buttons, std::move(answered));
+        loop.quit();
+    }
+    void input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer,
+               common::InputAnswered answered) override
+    {
+        boxes.input(parent, prompt, title, defaultAnswer, std::move(answered));
+        loop.quit();
+    }
+    ScriptedDialogs boxes;
+
+private:
+    QEventLoop &loop;
+};
+
 } // namespace
 
 class TestProcessorTime : public QObject {
@@ -47,11 +71,12 @@ private slots:
 
 void TestProcessorTime::raceSleepsRatherThanSpins()
 {
-    ScriptedDialogs dialogs;
+    QEventLoop loop;
+    BoxesEndingTheLoop dialogs(loop);
     ScriptedRandom random({}, 11);
-    common::SteadyClock clock;
+    common::SystemTimer timer;
     TestEnding ending;
-    MainWindow form(dialogs, random, clock, ending);
+    MainWindow form(dialogs, random, timer, ending);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton *>("c1"), Qt::LeftButton);
@@ -63,11 +88,13 @@ void TestProcessorTime::raceSleepsRatherThanSpins()
     const double cpuBefore = processorSeconds();
     wall.start();
     QTest::mouseClick(form.findChild<QPushButton *>("start"), Qt::LeftButton);
+    QTimer::singleShot(30'000, &loop, [&] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
     const double wallSeconds = wall.nsecsElapsed() / 1e9;
     const double cpuSeconds = processorSeconds() - cpuBefore;
 
-    QCOMPARE(dialogs.messages.size(), 2);
-    QVERIFY(dialogs.messages[0].text.startsWith("冠軍貓是"));
+    QCOMPARE(dialogs.boxes.messages.size(), 1);
+    QVERIFY(dialogs.boxes.messages[0].text.startsWith("冠軍貓是"));
     // At least 53 steps of more than 0.01 s each, and the result wait.
     QVERIFY2(wallSeconds > 53 * 0.01 + 0.3, qPrintable(QString::number(wallSeconds)));
     QVERIFY2(cpuSeconds < wallSeconds / 10,

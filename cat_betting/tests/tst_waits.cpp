@@ -1,95 +1,47 @@
-// Every wait of a race under fire: a step wait, the result wait, the winner's box, the go-on question,
-// the quit question after it and the verdict, and the quit question of a stop in mid-race. From inside
-// each, the window is closed or destroyed, the program ends, start is pressed again, or the stop's
-// quit question is opened and cancelled. Afterwards nothing may have moved, paid or asked on a window
-// that is gone or a program that is ending, and a wait left in peace must end as it does undisturbed.
-// Run under the sanitizers, a stale access is an error.
+// Every wait and box of a race against everything that can come while it is up: a step wait, the
+// result wait, the winner's box, the go-on question, the quit question after it and the verdict, and
+// the quit question of a stop in mid-race; and the window closed or destroyed, the program ended, start
+// pressed, or stop pressed. Once the window is gone or the program ending nothing more may move, pay
+// or ask; a press the game ignores leaves the race to end as it does undisturbed, and a stop in a wait
+// asks first. Run under the sanitizers, a stale access is an error.
 #include "cat_betting/catrace.h"
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
 #include "cat_betting/messages.h"
+#include "cat_betting/tests/racescript.h"
 
-#include "common/clock.h"
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
-#include "common/testing/waitunderfire.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
-
 using namespace mirabow;
+using namespace mirabow::testing;
 using common::MessageAnswer;
-using common::testing::Fire;
+using common::testing::FakeTimer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
+using common::testing::ShownMessage;
 using common::testing::TestEnding;
 
 namespace {
 
-const QString WinnerText = winnerAnnouncement(0).text;
-const QString GoOnText = goOnQuestion().text;
-const QString QuitText = quitQuestion().text;
-const QString WonText = verdictMessage(Verdict::Won).text;
+enum class Event { CloseWindow, DestroyWindow, EndProgram, PressStart, PressStop };
 
-// A cat taking 79-twip steps from the start line passes the finish on its 53rd step.
-constexpr int StepsToWin = 53;
-
-QList<double> oddsDraws(int odds)
-{
-    return QList<double>(CatCount, (odds + 0.5) / 6);
-}
-
-QList<double> stepDraws(int cat)
-{
-    QList<double> draws;
-    for (int step = 0; step < StepsToWin; ++step)
-        draws << (cat + 0.5) / 4 << (79 - 30 + 0.5) / 50;
-    return draws;
-}
-
-// Each wait is over at its second reading, except the one the test holds open until it has acted.
-class HoldingClock final : public common::Clock {
-public:
-    double seconds() const override
-    {
-        if (held)
-            return now;
-        ++readings;
-        if (readings % 2 == 1) {
-            const int wait = (readings + 1) / 2;
-            if (atWait)
-                atWait(wait);
-            held = wait == holdAt;
-        }
-        if (!held)
-            now += 1.0;
-        return now;
-    }
-    bool holding() const { return held; }
-    void release() { held = false; }
-    int waits() const { return (readings + 1) / 2; }
-
-    int holdAt = 0;
-    std::function<void(int wait)> atWait;
-
-private:
-    mutable int readings = 0;
-    mutable double now = 0.0;
-    mutable bool held = false;
-};
-
-// A race with 100 on cat 1 at odds of 1, which it wins on its 53rd step: 2100 after the payout.
+// A race with 100 on cat 0 at odds of 1, which it wins on its 53rd step: 2100 after the payout.
 struct Race {
     ScriptedDialogs dialogs;
-    ScriptedRandom random{oddsDraws(1) + stepDraws(0) + oddsDraws(2), 7};
-    HoldingClock clock;
+    ScriptedRandom random{oddsDraws({1, 1, 1, 1}) + stepDraws(0, StepsToWin, 79) + oddsDraws({2, 2, 2, 2}),
+                          7};
+    FakeTimer timer;
     TestEnding ending;
-    QPointer<MainWindow> window = new MainWindow(dialogs, random, clock, ending);
+    QPointer<MainWindow> window = new MainWindow(dialogs, random, timer, ending);
 
     explicit Race(const QList<MessageAnswer> &answers)
     {
@@ -100,6 +52,11 @@ struct Race {
     }
     ~Race() { delete window.data(); }
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+    void run()
+    {
+        button("start")->click();
+        common::testing::settle(dialogs, &timer);
+    }
     // What the player sees of the table: the bankroll, the bets, the odds and where the cats stand.
     QStringList table() const
     {
@@ -117,39 +74,41 @@ struct Race {
 
 struct Wait {
     const char *name;
-    int holdAt;                   // the timed wait to act from, or 0 for a box
-    QString box;                  // the box to act from
+    int atWait;                   // the timed wait to act in, or 0 for a box
+    Message box;                  // the box to act under
     QList<MessageAnswer> answers; // the player's answers to the boxes, in order
-    int boxesBefore;              // boxes shown before this wait
-    bool quitting;                // inside the quit: stop opens nothing more
     int stopAtWait;               // stop is pressed in this step wait (0: never)
 };
 
-const Wait Waits[] = {
-    {"step wait", 10, {}, {}, 0, false, 0},
-    {"result wait", StepsToWin + 1, {}, {}, 0, false, 0},
-    {"winner box", 0, WinnerText, {}, 0, false, 0},
-    {"go-on question", 0, GoOnText, {}, 1, false, 0},
-    {"quit question after the race",
-     0,
-     QuitText,
-     {MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Cancel},
-     2,
-     true,
-     0},
-    {"verdict box", 0, WonText, {MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Ok}, 3, true, 0},
-    {"quit question of stop in mid-race", 0, QuitText, {MessageAnswer::Cancel}, 0, true, 10},
-};
-
-// The race of a wait's row; `hold` keeps the row's timed wait open until the test has acted in it.
-void runRace(Race &race, const Wait &wait, bool hold)
+QList<Wait> waits()
 {
-    race.clock.holdAt = hold ? wait.holdAt : 0;
-    race.clock.atWait = [&race, &wait](int n) {
-        if (n == wait.stopAtWait)
-            QMetaObject::invokeMethod(race.button("stop"), "click", Qt::QueuedConnection);
+    using enum MessageAnswer;
+    return {
+        {"step wait", 10, {}, {}, 0},
+        {"result wait", StepsToWin + 1, {}, {}, 0},
+        {"winner box", 0, winnerAnnouncement(0), {}, 0},
+        {"go-on question", 0, goOnQuestion(), {}, 0},
+        {"quit question after the race", 0, quitQuestion(), {Ok, Cancel, Cancel}, 0},
+        {"verdict box", 0, verdictMessage(Verdict::Won), {Ok, Cancel, Ok}, 0},
+        {"quit question of stop in mid-race", 0, quitQuestion(), {Cancel}, 10},
     };
-    race.button("start")->click();
+}
+
+const char *eventName(Event event)
+{
+    switch (event) {
+    case Event::CloseWindow:
+        return "close the window";
+    case Event::DestroyWindow:
+        return "destroy the window";
+    case Event::EndProgram:
+        return "end the program";
+    case Event::PressStart:
+        return "press start";
+    case Event::PressStop:
+        return "press stop";
+    }
+    return "";
 }
 
 } // namespace
@@ -158,89 +117,109 @@ class TestWaits : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyWaitSurvivesFire_data();
-    void everyWaitSurvivesFire();
+    void everyWaitTakesWhatComes_data();
+    void everyWaitTakesWhatComes();
 };
 
-void TestWaits::everyWaitSurvivesFire_data()
+void TestWaits::everyWaitTakesWhatComes_data()
 {
-    common::testing::addWaitAndFireRows(Waits);
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<Event>("event");
+    const QList<Wait> all = waits();
+    for (int wait = 0; wait < all.size(); ++wait)
+        for (const Event event : {Event::CloseWindow, Event::DestroyWindow, Event::EndProgram,
+                                  Event::PressStart, Event::PressStop})
+            QTest::addRow("%s, %s", all[wait].name, eventName(event)) << wait << event;
 }
 
-void TestWaits::everyWaitSurvivesFire()
+void TestWaits::everyWaitTakesWhatComes()
 {
     QFETCH(int, wait);
-    QFETCH(Fire, fire);
-    const Wait &entry = Waits[wait];
-    const bool inBox = entry.holdAt == 0;
-    const bool opensQuit = fire == Fire::OtherDialogs && !entry.quitting;
+    QFETCH(Event, event);
+    const Wait entry = waits()[wait];
+    const auto pressStopIn = [](Race &race, int atWait) {
+        race.timer.atWait = [&race, atWait](int n) {
+            if (n == atWait)
+                race.button("stop")->click();
+        };
+    };
 
     Race peaceful(entry.answers);
-    runRace(peaceful, entry, false);
+    pressStopIn(peaceful, entry.stopAtWait);
+    peaceful.run();
 
+    // Stop in a wait asks first: the question is cancelled, and the race goes on.
+    const bool stopAsks = event == Event::PressStop && entry.atWait != 0;
     QList<MessageAnswer> answers = entry.answers;
-    if (opensQuit) { // the stop's question is answered before the box it was opened from
-        while (answers.size() < entry.boxesBefore)
-            answers << MessageAnswer::Ok;
-        answers.insert(entry.boxesBefore, MessageAnswer::Cancel);
-    }
+    if (stopAsks)
+        answers.prepend(MessageAnswer::Cancel);
     Race race(answers);
-    qsizetype boxesAtFire = -1;
-    int waitAtFire = -1;
-    int drawsAtFire = -1;
-    QStringList tableAtFire;
-    common::testing::WaitHooks hooks;
-    hooks.open = [&] { runRace(race, entry, true); };
-    hooks.ready = [&] {
-        if (!inBox)
-            return race.clock.holding();
-        return race.dialogs.messages.size() == entry.boxesBefore + 1 &&
-               race.dialogs.messages.last().text == entry.box;
-    };
-    hooks.beforeFire = [&] {
-        boxesAtFire = race.dialogs.messages.size();
-        waitAtFire = race.clock.waits();
-    };
-    hooks.closeWindow = [&] { race.window->close(); };
-    hooks.destroyWindow = [&] { common::testing::destroyWindow(race.window); };
-    hooks.endProgram = [&] { race.ending.endProgram(); };
-    hooks.newGame = [&] { race.button("start")->click(); };
-    hooks.otherDialogs = [&] { race.button("stop")->click(); };
-    hooks.afterFire = [&] {
-        drawsAtFire = race.random.drawCount();
+    pressStopIn(race, entry.stopAtWait);
+    bool acted = false;
+    qsizetype boxesAtEvent = -1;
+    int drawsAtEvent = -1;
+    QStringList tableAtEvent;
+    const auto act = [&] {
+        acted = true;
+        boxesAtEvent = race.dialogs.messages.size();
+        switch (event) {
+        case Event::CloseWindow:
+            race.window->close();
+            break;
+        case Event::DestroyWindow:
+            delete race.window.data();
+            break;
+        case Event::EndProgram:
+            race.ending.endProgram();
+            break;
+        case Event::PressStart:
+            race.button("start")->click();
+            break;
+        case Event::PressStop:
+            race.button("stop")->click();
+            break;
+        }
+        drawsAtEvent = race.random.drawCount();
         if (race.window)
-            tableAtFire = race.table();
-        race.clock.release();
+            tableAtEvent = race.table();
     };
-    hooks.afterLeaving = [&] {
+    if (entry.atWait != 0) {
+        race.timer.atWait = [&](int n) {
+            if (n == entry.atWait)
+                act();
+        };
+    } else {
+        race.dialogs.whileMessageShown = [&](const ShownMessage &shown) {
+            if (!acted && shown.text == entry.box.text) // its first showing
+                act();
+        };
+    }
+    race.run();
+    QVERIFY(acted);
+
+    if (event == Event::CloseWindow || event == Event::DestroyWindow || event == Event::EndProgram) {
         // The race stopped where it stood: no further box, step, draw, payout or reset.
-        QCOMPARE(race.ending.endCount, 1);
-        QCOMPARE(race.dialogs.messages.size(), boxesAtFire);
-        QCOMPARE(race.random.drawCount(), drawsAtFire);
-        QCOMPARE(bool(race.window), fire != Fire::DestroyWindow);
+        QCOMPARE(race.ending.endCount, event == Event::DestroyWindow ? 0 : 1);
+        QCOMPARE(race.dialogs.messages.size(), boxesAtEvent);
+        QCOMPARE(race.random.drawCount(), drawsAtEvent);
+        QVERIFY(!race.timer.isActive());
+        QCOMPARE(bool(race.window), event != Event::DestroyWindow);
         if (race.window) {
             QVERIFY(!race.window->isVisible());
-            QCOMPARE(race.table(), tableAtFire);
+            QCOMPARE(race.table(), tableAtEvent);
         }
-    };
-    // Start pressed again, or the stop's question cancelled: the race goes on as it does in peace.
-    hooks.afterNewGame = [&] {
-        QStringList expected = peaceful.dialogs.messageTexts();
-        if (opensQuit)
-            expected.insert(boxesAtFire, QuitText);
-        QCOMPARE(race.dialogs.messageTexts(), expected);
-        QCOMPARE(race.ending.endCount, peaceful.ending.endCount);
-        QCOMPARE(race.random.drawCount(), peaceful.random.drawCount());
-        QCOMPARE(race.table(), peaceful.table());
-        QCOMPARE(race.window->isVisible(), peaceful.window->isVisible());
-    };
-    hooks.afterOtherDialogs = hooks.afterNewGame;
-
-    QVERIFY(common::testing::fireInsideWait(race.dialogs, hooks, fire));
-    QCOMPARE(boxesAtFire, entry.boxesBefore + (inBox ? 1 : 0));
-    if (!inBox)
-        QCOMPARE(waitAtFire, entry.holdAt);
-    common::testing::checkAfterFire(hooks, fire);
+        return;
+    }
+    // Otherwise the race ends as it does in peace, with the question of a stop in a wait.
+    QStringList expected = peaceful.dialogs.messageTexts();
+    if (stopAsks)
+        expected.insert(boxesAtEvent, quitQuestion().text);
+    QCOMPARE(race.dialogs.messageTexts(), expected);
+    QCOMPARE(race.ending.endCount, peaceful.ending.endCount);
+    QCOMPARE(race.random.drawCount(), peaceful.random.drawCount());
+    QCOMPARE(race.timer.waits, peaceful.timer.waits);
+    QCOMPARE(race.table(), peaceful.table());
+    QCOMPARE(race.window->isVisible(), peaceful.window->isVisible());
 }
 
 QTEST_MAIN(TestWaits)

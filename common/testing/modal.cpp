@@ -1,5 +1,4 @@
-// Watches the application for the next modal window to be shown, then acts on it from inside its own
-// event loop.
+// Watches the application for the next modal window to be shown, then acts on it once it is up.
 #include "common/testing/modal.h"
 
 #include <QApplication>
@@ -32,7 +31,7 @@ protected:
             return false;
         qApp->removeEventFilter(this);
         deadline.stop();
-        // The dialog's own loop has not started yet while it is being shown: act from inside it.
+        // The dialog is still being shown: act once that is done, as a player would.
         const QPointer<QWidget> modal(shown);
         QMetaObject::invokeMethod(
             this,

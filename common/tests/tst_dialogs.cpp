@@ -1,13 +1,16 @@
-// The real message and input boxes: text, title, icon and buttons as asked, the answer of the button
-// pressed, the safe answer when a box is closed, and a lone carriage return shown as a line break.
+// The real message and input boxes: each opens application-modal over its parent and returns at once;
+// the answer of the button pressed comes when the box closes, the safe answer when it is closed by its
+// close button, none when its parent goes; a lone carriage return shows as a line break.
 #include "common/dialogs.h"
-#include "common/testing/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+
+#include <optional>
 
 using namespace common;
 
@@ -15,7 +18,18 @@ Q_DECLARE_METATYPE(common::MessageIcon)
 Q_DECLARE_METATYPE(common::MessageButtons)
 Q_DECLARE_METATYPE(common::MessageAnswer)
 
-using common::testing::whenModalShows;
+namespace {
+
+// The box now up, which must be application-modal over `parent`.
+template <typename Box> Box *openBox(QWidget *parent)
+{
+    auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
+    if (box && (box->parentWidget() != parent || box->windowModality() != Qt::ApplicationModal))
+        return nullptr;
+    return box;
+}
+
+} // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -25,8 +39,9 @@ private slots:
     void messageBoxShowsWhatWasAsked();
     void closedMessageBoxGivesTheSafeAnswer_data();
     void closedMessageBoxGivesTheSafeAnswer();
+    void boxGoesWithItsParentWithoutAnAnswer();
     void carriageReturnBreaksTheLineOnScreen();
-    void inputBoxReturnsTypedTextOrNothing();
+    void inputBoxAnswersTypedTextOrNothing();
 };
 
 void TestDialogs::messageBoxShowsWhatWasAsked_data()
@@ -64,23 +79,21 @@ void TestDialogs::messageBoxShowsWhatWasAsked()
 
     QWidget parent;
     parent.show();
-    QString title, text;
-    int iconSeen = -1, buttonsSeen = -1;
-    whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        iconSeen = box->icon();
-        buttonsSeen = int(box->standardButtons());
-        QTest::mouseClick(box->button(QMessageBox::StandardButton(pressed)), Qt::LeftButton);
-    });
-    const MessageAnswer given = WidgetDialogs().message(&parent, "找不到關卡", "Kellisto", icon, buttons);
-    QCOMPARE(given, answer);
-    QCOMPARE(title, QString("Kellisto"));
-    QCOMPARE(text, QString("找不到關卡"));
-    QCOMPARE(iconSeen, shownIcon);
-    QCOMPARE(buttonsSeen, shownButtons);
+    std::optional<MessageAnswer> given;
+    WidgetDialogs().message(&parent, "找不到關卡", "Kellisto", icon, buttons,
+                            [&](MessageAnswer answered) { given = answered; });
+    const QPointer<QMessageBox> box = openBox<QMessageBox>(&parent);
+    QVERIFY(box);
+    QVERIFY(!given); // the call returned with the box up and its answer to come
+    QCOMPARE(box->windowTitle(), QString("Kellisto"));
+    QCOMPARE(box->text(), QString("找不到關卡"));
+    QCOMPARE(int(box->icon()), shownIcon);
+    QCOMPARE(int(box->standardButtons()), shownButtons);
+
+    QTest::mouseClick(box->button(QMessageBox::StandardButton(pressed)), Qt::LeftButton);
+    QCOMPARE(given, std::optional(answer));
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!box); // freed once closed
 }
 
 void TestDialogs::closedMessageBoxGivesTheSafeAnswer_data()
@@ -96,43 +109,66 @@ void TestDialogs::closedMessageBoxGivesTheSafeAnswer()
 {
     QFETCH(MessageButtons, buttons);
     QFETCH(MessageAnswer, answer);
-    whenModalShows([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-    QCOMPARE(WidgetDialogs().message(nullptr, "text", "title", MessageIcon::None, buttons), answer);
+    std::optional<MessageAnswer> given;
+    WidgetDialogs().message(nullptr, "text", "title", MessageIcon::None, buttons,
+                            [&](MessageAnswer answered) { given = answered; });
+    QMessageBox *box = openBox<QMessageBox>(nullptr);
+    QVERIFY(box);
+    QVERIFY(box->close());
+    QCOMPARE(given, std::optional(answer));
+}
+
+void TestDialogs::boxGoesWithItsParentWithoutAnAnswer()
+{
+    auto *parent = new QWidget;
+    parent->show();
+    bool answered = false;
+    WidgetDialogs().message(parent, "text", "title", MessageIcon::None, MessageButtons::OkCancel,
+                            [&](MessageAnswer) { answered = true; });
+    const QPointer<QMessageBox> box = openBox<QMessageBox>(parent);
+    QVERIFY(box);
+    delete parent;
+    QVERIFY(!box);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(answered, false);
 }
 
 void TestDialogs::carriageReturnBreaksTheLineOnScreen()
 {
     const QString text = QString("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + "如果要再玩, 請按開始";
-    QString shown;
-    whenModalShows([&](QWidget *modal) {
-        shown = qobject_cast<QMessageBox *>(modal)->text();
-        qobject_cast<QDialog *>(modal)->accept();
-    });
-    WidgetDialogs().message(nullptr, text, "Great", MessageIcon::Exclamation, MessageButtons::YesNo);
-    QCOMPARE(shown, QString("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
+    WidgetDialogs().message(nullptr, text, "Great", MessageIcon::Exclamation, MessageButtons::YesNo, {});
+    QMessageBox *box = openBox<QMessageBox>(nullptr);
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
+    box->accept(); // and no answer is asked for
     QCOMPARE(displayedMessageText("a\r\nb"), QString("a\nb"));
 }
 
-void TestDialogs::inputBoxReturnsTypedTextOrNothing()
+void TestDialogs::inputBoxAnswersTypedTextOrNothing()
 {
-    QString prompt, title;
-    whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QInputDialog *>(modal);
-        prompt = box->labelText();
-        title = box->windowTitle();
-        box->setTextValue(" 7");
-        box->accept();
-    });
-    QCOMPARE(WidgetDialogs().input(nullptr, "請問要到哪一關(1-9)?", "到(Goto)", {}), QString(" 7"));
-    QCOMPARE(prompt, QString("請問要到哪一關(1-9)?"));
-    QCOMPARE(title, QString("到(Goto)"));
+    QWidget parent;
+    parent.show();
+    std::optional<QString> typed;
+    const auto note = [&](const QString &text) { typed = text; };
+    WidgetDialogs().input(&parent, "請問要到哪一關(1-9)?", "到(Goto)", {}, note);
+    QInputDialog *box = openBox<QInputDialog>(&parent);
+    QVERIFY(box);
+    QVERIFY(!typed);
+    QCOMPARE(box->labelText(), QString("請問要到哪一關(1-9)?"));
+    QCOMPARE(box->windowTitle(), QString("到(Goto)"));
+    QCOMPARE(box->textValue(), QString());
+    box->setTextValue(" 7");
+    box->accept();
+    QCOMPARE(typed, std::optional<QString>(" 7"));
 
-    whenModalShows([](QWidget *modal) {
-        auto *box = qobject_cast<QInputDialog *>(modal);
-        box->setTextValue("3");
-        box->reject();
-    });
-    QCOMPARE(WidgetDialogs().input(nullptr, "prompt", "title", "5"), QString());
+    typed.reset();
+    WidgetDialogs().input(&parent, "prompt", "title", "5", note);
+    box = openBox<QInputDialog>(&parent);
+    QVERIFY(box);
+    QCOMPARE(box->textValue(), QString("5"));
+    box->setTextValue("3");
+    box->reject();
+    QCOMPARE(typed, std::optional<QString>(QString()));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,11 +1,13 @@
-// Ending the program from deep inside: a modal dialog and a timed wait are both left, every window
-// closes, and an event loop started afterwards returns at once. It quits the test program's event
-// loops for good, so it has a program of its own.
-#include "common/clock.h"
+// Ending the program: every window, dialog and box closes, no box or dialog closed so answers, and the
+// application's event loop returns. It ends the test program's application loop, so it has a program
+// of its own.
+#include "common/dialogs.h"
 #include "common/ending.h"
+#include "common/modaldialog.h"
 
+#include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -16,33 +18,34 @@ class TestEnding : public QObject {
     Q_OBJECT
 
 private slots:
-    void endingLeavesDialogsAndWaitsAndClosesWindows();
-    void loopsStartedAfterTheEndReturnAtOnce();
+    void endingClosesEverythingAndNothingAnswers();
 };
 
-void TestEnding::endingLeavesDialogsAndWaitsAndClosesWindows()
+void TestEnding::endingClosesEverythingAndNothingAnswers()
 {
     AppEnding ending;
-    SteadyClock clock;
     QWidget window;
+    QWidget other;
     window.show();
-    int dialogResult = -1;
-    QTimer::singleShot(0, &window, [&] {
-        QDialog dialog(&window);
-        QTimer::singleShot(20, &dialog, [&] { ending.endProgram(); });
-        dialogResult = dialog.exec();
-    });
-    QCOMPARE(TimedWait(clock, ending).wait(30.0, &window), WaitResult::Interrupted);
-    QCOMPARE(dialogResult, int(QDialog::Rejected));
-    QVERIFY(ending.isEnding());
-    QVERIFY(!window.isVisible());
-}
+    other.show();
+    QStringList answered;
+    WidgetDialogs dialogs;
+    dialogs.message(&window, "text", "title", MessageIcon::Question, MessageButtons::OkCancel,
+                    [&](MessageAnswer) { answered << "message box"; });
+    dialogs.input(&window, "prompt", "title", {}, [&](const QString &) { answered << "input box"; });
+    const QPointer<QDialog> dialog = openModal<QDialog>(&other);
+    QObject::connect(dialog, &QDialog::finished, [&] { answered << "dialog"; });
+    QCOMPARE(QApplication::topLevelWidgets().size(), 5);
 
-void TestEnding::loopsStartedAfterTheEndReturnAtOnce()
-{
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
-    QCOMPARE(loop.exec(), -1);
+    QTimer::singleShot(0, &window, [&] { ending.endProgram(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(ending.isEnding());
+    QCOMPARE(answered, QStringList());
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        QVERIFY2(!shown->isVisible(), qPrintable(shown->metaObject()->className()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog); // closed boxes and dialogs are freed
+    QCOMPARE(QApplication::topLevelWidgets().size(), 2);
 }
 
 QTEST_MAIN(TestEnding)

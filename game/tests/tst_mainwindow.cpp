@@ -8,7 +8,6 @@
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
-#include "common/testing/modal.h"
 #include "common/testing/testending.h"
 #include "common/testing/windowicon.h"
 
@@ -22,7 +21,6 @@
 
 using namespace noughts;
 using common::testing::TestEnding;
-using common::testing::whenModalShows;
 
 namespace {
 
@@ -221,24 +219,20 @@ void TestMainWindow::dialogsLeaveTheGameAsItWas()
     window.play({4, 0});
     const QStringList before = window.captions();
     for (int round = 0; round < 3; ++round) {
-        QString seenName, seenCaption;
-        QSize seenSize;
-        bool seenModal = false;
-        whenModalShows([&, round](QWidget *modal) {
-            seenName = modal->objectName();
-            seenCaption = modal->windowTitle();
-            seenSize = modal->size();
-            seenModal = modal->isModal() && modal->parentWidget() == &window.mainWindow;
-            if (round % 2 == 0)
-                QTest::mouseClick(modal->findChild<QPushButton *>("OK"), Qt::LeftButton);
-            else
-                modal->close(); // the close button does what OK does
-        });
         window.mainWindow.findChild<QAction *>(action)->trigger();
-        QCOMPARE(seenName, dialog);
-        QCOMPARE(seenCaption, caption);
-        QCOMPARE(seenSize, QSize(250, 171));
-        QVERIFY(seenModal);
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), dialog);
+        QCOMPARE(modal->windowTitle(), caption);
+        QCOMPARE(modal->size(), QSize(250, 171));
+        QCOMPARE(modal->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(modal->parentWidget(), &window.mainWindow);
+        if (round % 2 == 0)
+            QTest::mouseClick(modal->findChild<QPushButton *>("OK"), Qt::LeftButton);
+        else
+            modal->close(); // the close button does what OK does
+        QVERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window.mainWindow.findChild<QDialog *>(dialog)); // freed once closed
     }
     QCOMPARE(window.captions(), before);
@@ -251,12 +245,11 @@ void TestMainWindow::dialogsLeaveTheGameAsItWas()
 void TestMainWindow::helpTextKeepsItsQuotesAndFullWidthLetters()
 {
     Window window;
-    QString text;
-    whenModalShows([&](QWidget *modal) {
-        text = modal->findChild<QLabel *>("Label1")->text();
-        modal->close();
-    });
     window.mainWindow.findChild<QAction *>("mnuContent")->trigger();
+    QWidget *modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    const QString text = modal->findChild<QLabel *>("Label1")->text();
+    modal->close();
     QCOMPARE(text, HelpDialog::helpText());
     QVERIFY(text.startsWith(
         "兩人輪流在九個方格上選取，第一個選取的人會在該位置上出現\"Ｏ\"，第二個人會出現\"Ｘ\"，"));
