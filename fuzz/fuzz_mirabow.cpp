@@ -1,30 +1,34 @@
-// A scripted player for the cat race. The input is a stream of commands: bets on any cat (also on no
-// such cat), starts, stops, and the answers to every box; the random source plays back values taken
-// from the input, and now and then a command runs from inside a wait or a box, as a queued click would.
-// Checked at every command and every wait: the bankroll plus the bets on the table stays what it was
-// until the winner's message is answered, the winner is the one cat past the line and only its bet
-// pays, the odds are 1 to 5, every amount shown is a whole non-negative multiple of 100 and the game's
-// own, the verdict matches the bankroll, and nothing is touched once the program has ended.
+// A scripted player for the cat race. The input is a stream of events: bets on any cat (also on no such
+// cat), starts, stops, the end of the pending wait, the answers to the box that is up, and the window
+// closing; the random source plays back values taken from the input. An event can come in any phase,
+// also one that no player could send then (a bet under a box). Checked after every event: the bankroll
+// plus the bets on the table stays what it was until the winner's message is answered, the winner is
+// the one cat past the line and only its bet pays, the odds are 1 to 5, every amount shown is a whole
+// non-negative multiple of 100 and the game's own, the verdict matches the bankroll, no box opens over
+// another, and nothing is shown once the program has ended or the window closed.
 #include "fuzz/fuzzinput.h"
 #include "fuzz/fuzzrandom.h"
 
 #include "cat_betting/catrace.h"
 
+#include "common/testing/faketimer.h"
+
 #include <array>
-#include <functional>
+#include <optional>
 
 using namespace mirabow;
 
 namespace {
 
-// The table as shown, answering the waits and boxes from the input.
+enum class Box { Winner, GoOn, Quit, Verdict };
+
+// The table as shown, and the box that is up.
 class ScriptedTable final : public TableView {
 public:
-    explicit ScriptedTable(fuzz::Input &input) : input(input) { lefts.fill(StartX); }
+    ScriptedTable() { lefts.fill(StartX); }
 
-    bool ended = false;
-    std::function<void()> whileWaiting; // one more command, from inside a wait or a box
-
+    bool ended = false;          // the program ended, or the window closed
+    std::optional<Box> openBox;  // the box up now, until it is answered
     const CatRace *race = nullptr; // the game whose table the view must show
 
     void showBankroll(qint64 value) override
@@ -63,34 +67,32 @@ public:
         }
     }
 
-    bool pause(double) override
+    void announceWinner(int winner) override
     {
-        FUZZ_CHECK(!ended);
-        check();
-        if (choose() == 1)
-            ended = true; // the window closed or the program ended during the wait
-        return !ended;
+        open(Box::Winner);
+        FUZZ_CHECK(winner >= 0 && winner < CatCount);
+        for (int cat = 0; cat < CatCount; ++cat) {
+            const bool past = lefts[cat] + CatWidth > FinishX;
+            FUZZ_CHECK(past == (cat == winner));
+        }
+        bankrollBeforePayout = bankroll;
+        payout = bets[winner] * (odds[winner] + 1);
     }
-
-    bool announceWinner(int winner) override
+    void askToGoOn() override
     {
-        checkWinner(winner);
-        if (!answer())
-            return false;
-        paying = true;
-        return true;
+        open(Box::GoOn);
+        // The winner's bet has been paid, and the other bets are lost to the table.
+        FUZZ_CHECK(paying);
+        FUZZ_CHECK(bankroll == bankrollBeforePayout + payout);
+        paying = false;
+        settled = true;
     }
-    std::optional<bool> askToGoOn() override
+    void askToQuit() override { open(Box::Quit); }
+    void showVerdict(Verdict verdict) override
     {
-        settle(); // the winner's bet has been paid, and the bets are lost to the table
-        return answer();
-    }
-    std::optional<bool> askToQuit() override { return answer(); }
-    bool showVerdict(Verdict verdict) override
-    {
+        open(Box::Verdict);
         FUZZ_CHECK((verdict == Verdict::Won) == (bankroll > StartingBankroll));
         FUZZ_CHECK((verdict == Verdict::Lost) == (bankroll < StartingBankroll));
-        return answer().has_value();
     }
     void endProgram() override
     {
@@ -98,8 +100,8 @@ public:
         ended = true;
     }
 
-    // A refusal's box, which the window shows after the command.
-    void refusal() { answer(); }
+    // The winner's message is being answered: the payout is on its way.
+    void payingOut() { paying = true; }
 
     // Every amount well formed and showing the game's table, and the money where it belongs.
     void check() const
@@ -119,6 +121,12 @@ public:
     }
 
 private:
+    void open(Box box)
+    {
+        FUZZ_CHECK(!ended);
+        FUZZ_CHECK(!openBox); // every box is modal: nothing opens another over it
+        openBox = box;
+    }
     static void checkMoney(qint64 value) { FUZZ_CHECK(value >= 0 && value % 100 == 0); }
     qint64 betsOnTheTable() const
     {
@@ -128,50 +136,6 @@ private:
         return sum;
     }
 
-    void checkWinner(int winner)
-    {
-        FUZZ_CHECK(winner >= 0 && winner < CatCount);
-        for (int cat = 0; cat < CatCount; ++cat) {
-            const bool past = lefts[cat] + CatWidth > FinishX;
-            FUZZ_CHECK(past == (cat == winner));
-        }
-        bankrollBeforePayout = bankroll;
-        payout = bets[winner] * (odds[winner] + 1);
-    }
-    void settle()
-    {
-        FUZZ_CHECK(paying);
-        FUZZ_CHECK(bankroll == bankrollBeforePayout + payout);
-        paying = false;
-        settled = true;
-    }
-
-    // The player's choice in a box: no answer once the program ended from inside it, else whether
-    // it was OK.
-    std::optional<bool> answer()
-    {
-        FUZZ_CHECK(!ended);
-        check();
-        const int choice = choose();
-        if (choice == 1)
-            ended = true;
-        if (ended)
-            return std::nullopt;
-        return choice != 3;
-    }
-    // 0 and the used-up input go on; 1 ends the program; 2 runs a nested command; 3 is Cancel.
-    int choose()
-    {
-        const int choice = input.below(16);
-        if (choice == 2 && whileWaiting && !nested) {
-            nested = true;
-            whileWaiting();
-            nested = false;
-        }
-        return choice;
-    }
-
-    fuzz::Input &input;
     qint64 bankroll = StartingBankroll;
     std::array<qint64, CatCount> bets{};
     std::array<int, CatCount> odds{};
@@ -181,8 +145,29 @@ private:
     qint64 payout = 0;
     bool paying = false;  // the winner's message was answered: the payout is on its way
     bool settled = false; // paid; the bets still on the table are lost until the reset
-    bool nested = false;
 };
+
+// The player answers the box that is up: OK, or Cancel to a question.
+void answer(CatRace &race, ScriptedTable &table, bool ok)
+{
+    const Box box = *table.openBox;
+    table.openBox.reset();
+    switch (box) {
+    case Box::Winner:
+        table.payingOut();
+        race.winnerAnnounced();
+        break;
+    case Box::GoOn:
+        race.goOnAnswered(ok);
+        break;
+    case Box::Quit:
+        race.quitAnswered(ok);
+        break;
+    case Box::Verdict:
+        race.verdictShown();
+        break;
+    }
+}
 
 } // namespace
 
@@ -190,33 +175,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input input(data, size);
     auto random = fuzz::scriptedRandom(input, 128);
-    ScriptedTable table(input);
-    CatRace race(table, random);
+    common::testing::FakeTimer timer;
+    ScriptedTable table;
+    CatRace race(table, random, timer);
     table.race = &race;
     race.load();
     table.check();
 
-    // One command from the input; `choices` above 2 makes bets the likelier.
-    const auto play = [&](int choices) {
-        switch (input.below(choices)) {
-        case 0:
-            if (race.runRace() == RaceResult::NoBet)
-                table.refusal();
-            break;
-        case 1:
-            race.stop();
-            break;
-        default:
-            if (race.placeBet(input.below(CatCount + 2) - 1) == BetResult::Refused) // -1 and 4 are no cat
-                table.refusal();
-            break;
-        }
-    };
-    table.whileWaiting = [&] { play(4); };
     while (!input.empty() && !table.ended) {
-        play(8);
+        // A box up takes the player's answer; the wait under way ends; or a command comes, as from a
+        // button, even one no player could press then.
+        const int event = input.below(16);
+        if (event < 6 && table.openBox) {
+            answer(race, table, event != 0);
+        } else if (event < 11 && timer.isActive()) {
+            timer.fire();
+        } else if (event == 11) {
+            race.runRace();
+        } else if (event == 12) {
+            race.stop();
+        } else if (event == 13 && input.below(8) == 0) {
+            race.end(); // the window closes
+            table.ended = true;
+            FUZZ_CHECK(!timer.isActive());
+        } else {
+            race.placeBet(input.below(CatCount + 2) - 1); // -1 and 4 are no cat
+        }
         if (!table.ended)
             table.check();
+    }
+    // Once it is over, nothing that still comes shows anything.
+    if (table.ended) {
+        timer.fire();
+        race.runRace();
+        race.stop();
+        race.placeBet(0);
+        race.winnerAnnounced();
+        race.goOnAnswered(true);
+        race.quitAnswered(true);
+        race.verdictShown();
     }
     return 0;
 }
