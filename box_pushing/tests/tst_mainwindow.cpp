@@ -162,7 +162,7 @@ private slots:
     void menuShortcutsAreBound();
     void missingLevelKeepsTheBoardAndItsNumber();
     void missingLevelFileStillOpensTheWindow();
-    void endingWhileABoxIsUpStopsTheHandler();
+    void endingWhileABoxIsUpDropsWhatFollowsIt();
     void dialogsShowTheirTextsModally_data();
     void dialogsShowTheirTextsModally();
     void everyControlHasAnAccessibleName();
@@ -624,7 +624,7 @@ void TestMainWindow::missingLevelFileStillOpensTheWindow()
     QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
 }
 
-void TestMainWindow::endingWhileABoxIsUpStopsTheHandler()
+void TestMainWindow::endingWhileABoxIsUpDropsWhatFollowsIt()
 {
     FixtureFile file;
     {
