@@ -1,5 +1,5 @@
 // Layout of the rules and about dialogs, in the game's twips like the window. Their OK buttons
-// and close buttons close them; the menu command that opened one frees it.
+// and close buttons close them, and a closed one is freed.
 #include "box_pushing/dialogs.h"
 
 #include "box_pushing/controls.h"

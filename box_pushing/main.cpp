@@ -14,8 +14,6 @@ int main(int argc, char *argv[])
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     kellisto::MainWindow window(ending, dialogs, kellisto::LevelFile::standard());
-    if (ending.isEnding())
-        return 0;
     window.show();
     return app.exec();
 }

@@ -22,7 +22,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 using common::MessageButtons;
 using common::MessageIcon;
@@ -232,16 +231,11 @@ void MainWindow::buildMenus()
 
     helpMenu = menuBar()->addMenu(tr("說明[&H]"));
     helpMenu->setObjectName(QStringLiteral("HelpMnu"));
-    helpMenu->addAction(tr("規則.."), this, [this] { common::showModal<RulesDialog>(this); })
+    helpMenu->addAction(tr("規則.."), this, [this] { common::openModal<RulesDialog>(this); })
         ->setObjectName(QStringLiteral("RuleMnu"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("Brk2Mnu"));
-    helpMenu->addAction(tr("About.."), this, [this] { common::showModal<AboutDialog>(this); })
+    helpMenu->addAction(tr("About.."), this, [this] { common::openModal<AboutDialog>(this); })
         ->setObjectName(QStringLiteral("AboutMnu"));
-}
-
-bool MainWindow::stopped() const
-{
-    return ending.isEnding();
 }
 
 void MainWindow::showLevelInTitle(qint16 level)
@@ -268,22 +262,20 @@ void MainWindow::stepsCounted(qint16 steps)
 
 void MainWindow::loadLevel(qint16 level)
 {
-    ++loadCount;
     showLevelInTitle(level);
     const std::unique_ptr<LineSource> lines = levelFile.open();
     // A file that cannot be read holds no level: the board stays, as for a level that is missing.
     ListLines noLines{QStringList()};
     if (rules.loadLevel(level, lines ? *lines : noLines) == LoadResult::Loaded)
         return;
-    const QPointer<MainWindow> self(this);
+    // Until the box is answered the caption names the level asked for; then the one still on the board.
+    const auto showBoardInTitle = [this](common::MessageAnswer) { showLevelInTitle(rules.state().level); };
     if (lines)
-        dialogs.message(this, tr("找不到關卡"), QStringLiteral("Kellisto"));
+        dialogs.message(this, tr("找不到關卡"), QStringLiteral("Kellisto"), MessageIcon::None,
+                        MessageButtons::Ok, showBoardInTitle);
     else
         dialogs.message(this, tr("無法開啟關卡檔 map.dat"), QStringLiteral("Kellisto"),
-                        MessageIcon::Exclamation);
-    if (!self || stopped())
-        return;
-    showLevelInTitle(rules.state().level); // the caption names the level still on the board
+                        MessageIcon::Exclamation, MessageButtons::Ok, showBoardInTitle);
 }
 
 void MainWindow::loadNextLevel()
@@ -295,17 +287,17 @@ void MainWindow::loadNextLevel()
     loadLevel(qint16(rules.state().level + 1));
 }
 
+// The box is application-modal, so nothing reaches the board before it is answered: the level it
+// congratulates is still the one on show when the next is loaded.
 void MainWindow::checkLevelDone(const Outcome &outcome)
 {
     if (!outcome.levelDone)
         return;
-    const QPointer<MainWindow> self(this);
-    const quint64 completedLoad = loadCount;
-    dialogs.message(this, tr("恭喜你成功了, 跳到下一關"), tr("Great"), MessageIcon::Exclamation);
-    if (!self || stopped() || loadCount != completedLoad) // a level loaded meanwhile is not the one done
-        return;
-    rules.clearCoveredCount();
-    loadNextLevel();
+    dialogs.message(this, tr("恭喜你成功了, 跳到下一關"), tr("Great"), MessageIcon::Exclamation,
+                    MessageButtons::Ok, [this](common::MessageAnswer) {
+                        rules.clearCoveredCount();
+                        loadNextLevel();
+                    });
 }
 
 void MainWindow::moveCart(Direction direction)
@@ -351,9 +343,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress &&
         (watched == upButton || watched == downButton || watched == leftButton || watched == rightButton)) {
-        const QPointer<QObject> alive(watched);
         handleKey(*static_cast<QKeyEvent *>(event));
-        return !alive; // the key goes on to the button, unless the button went away meanwhile
+        return false; // the key goes on to the button
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -376,9 +367,13 @@ void MainWindow::restartLevel()
 
 void MainWindow::askForLevel()
 {
-    const QPointer<MainWindow> self(this);
-    const QString answer = dialogs.input(this, tr("請問要到哪一關(1-9)?"), tr("到(Goto)"));
-    if (!self || stopped() || answer.isEmpty())
+    dialogs.input(this, tr("請問要到哪一關(1-9)?"), tr("到(Goto)"), QString(),
+                  [this](const QString &answer) { goToAnswered(answer); });
+}
+
+void MainWindow::goToAnswered(const QString &answer)
+{
+    if (answer.isEmpty())
         return;
     if (const int level = levelFromAnswer(answer))
         loadLevel(qint16(level));

@@ -30,7 +30,8 @@ class MainWindow : public QMainWindow, private PuzzleView {
     Q_OBJECT
 
 public:
-    // Loads level 1 before the window is first shown.
+    // Loads level 1 before the window is first shown; the box that says it could not is left open, for
+    // the window to show under it.
     MainWindow(common::Ending &ending, common::Dialogs &dialogs, LevelFile levelFile,
                QWidget *parent = nullptr);
 
@@ -58,18 +59,17 @@ private:
     void loadPreviousLevel();
     void restartLevel();
     void askForLevel();
+    void goToAnswered(const QString &answer);
 
     void tileChanged(QPoint cell, Tile tile) override;
     void goalsCounted(qint16 covered, qint16 goals) override;
     void stepsCounted(qint16 steps) override;
     void showLevelInTitle(qint16 level);
-    bool stopped() const;
 
     common::Ending &ending;
     common::Dialogs &dialogs;
     LevelFile levelFile;
     Puzzle rules;
-    quint64 loadCount = 0; // level loads so far, so that a handler can tell its level was replaced
 
     std::array<TileImage *, CellCount> cellImages{};
     std::array<TileImage *, 9> tilePictures{}; // hidden, one of each picture in Picture order

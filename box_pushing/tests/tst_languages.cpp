@@ -10,13 +10,13 @@
 
 #include "common/dialogs.h"
 #include "common/language.h"
-#include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
 #include "common/testing/texts.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QInputDialog>
@@ -34,7 +34,6 @@ using namespace kellisto;
 using common::testing::ScriptedDialogs;
 using common::testing::TestEnding;
 using common::testing::textsInAnotherLanguage;
-using common::testing::whenModalShows;
 
 namespace {
 
@@ -65,13 +64,14 @@ struct Window {
     ScriptedDialogs dialogs;
     MainWindow window;
 
-    explicit Window(const QString &map) : window(ending, dialogs, LevelFile({map})) {}
+    // Shown, as a box's answer only reaches a window that is up.
+    explicit Window(const QString &map) : window(ending, dialogs, LevelFile({map})) { window.show(); }
     void trigger(const char *action) { window.findChild<QAction *>(QLatin1String(action))->trigger(); }
     void press(const char *button) { window.findChild<QAbstractButton *>(QLatin1String(button))->click(); }
     void goTo(const QString &answer)
     {
-        dialogs.typeNext(answer);
         trigger("GotoMnu");
+        dialogs.type(answer);
     }
 };
 
@@ -177,7 +177,6 @@ void TestLanguages::mainWindowSpeaksTheLanguage()
     QFETCH(Play, play);
     common::installLanguage(Game, language);
     Window w(QStringLiteral(KELLISTO_MAP_DAT));
-    w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     play(w);
     QCOMPARE(w.dialogs.messages.size(), 0);
@@ -273,29 +272,19 @@ void TestLanguages::realBoxesHaveQtsButtonsInTheLanguage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QStringList inputSeen;
-    QStringList messageSeen;
-    QStringList shownBoxTexts;
-    whenModalShows([&](QWidget *box) {
-        auto *input = qobject_cast<QInputDialog *>(box);
-        if (!input) {
-            box->close();
-            return;
-        }
-        inputSeen = buttonTexts(input);
-        shownBoxTexts << input->windowTitle() << input->labelText();
-        whenModalShows([&](QWidget *next) {
-            auto *message = qobject_cast<QMessageBox *>(next);
-            if (message) {
-                messageSeen = buttonTexts(message);
-                shownBoxTexts << message->windowTitle() << message->text();
-            }
-            next->close();
-        });
-        input->setTextValue(QStringLiteral("10"));
-        input->accept();
-    });
     window.findChild<QAction *>(QStringLiteral("GotoMnu"))->trigger();
+    auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    QVERIFY(input);
+    const QStringList inputSeen = buttonTexts(input);
+    QStringList shownBoxTexts{input->windowTitle(), input->labelText()};
+    input->setTextValue(QStringLiteral("10"));
+    input->accept();
+    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(message);
+    const QStringList messageSeen = buttonTexts(message);
+    shownBoxTexts << message->windowTitle() << message->text();
+    message->close();
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(inputSeen, inputButtons);
     QCOMPARE(messageSeen, messageButtons);
     QCOMPARE(shownBoxTexts.size(), 4);

@@ -12,8 +12,8 @@
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
-#include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
 #include "common/testing/windowicon.h"
 
@@ -22,23 +22,26 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kellisto;
+using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
 using common::testing::ScriptedDialogs;
+using common::testing::settle;
 using common::testing::ShownMessage;
 using common::testing::TestEnding;
-using common::testing::whenModalShows;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
+// A player who answers every box at once, as soon as a command has opened it.
 struct Window {
     TestEnding ending;
     ScriptedDialogs dialogs;
@@ -62,16 +65,29 @@ struct Window {
     }
     QList<int> cart() const { return {window.puzzle().state().cartX, window.puzzle().state().cartY}; }
     int level() const { return window.puzzle().state().level; }
-    void trigger(const char *action) const { child<QAction>(QLatin1String(action))->trigger(); }
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void press(const QString &moves) const
+    void trigger(const char *action)
     {
-        for (const QChar move : moves)
-            button(move == u'U'   ? "UpBut"
-                   : move == u'D' ? "DownBut"
-                   : move == u'L' ? "LeftBut"
-                                  : "RightBut")
-                ->click();
+        child<QAction>(QLatin1String(action))->trigger();
+        settle(dialogs);
+    }
+    void click(const char *name)
+    {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        settle(dialogs);
+    }
+    QAbstractButton *arrow(QChar move) const
+    {
+        return button(move == u'U'   ? "UpBut"
+                      : move == u'D' ? "DownBut"
+                      : move == u'L' ? "LeftBut"
+                                     : "RightBut");
+    }
+    void press(const QString &moves)
+    {
+        for (const QChar move : moves) {
+            arrow(move)->click();
+            settle(dialogs);
+        }
     }
     void goTo(const QString &answer)
     {
@@ -146,7 +162,7 @@ private slots:
     void menuShortcutsAreBound();
     void missingLevelKeepsTheBoardAndItsNumber();
     void missingLevelFileStillOpensTheWindow();
-    void endingWhileABoxIsUpStopsTheHandler();
+    void endingWhileABoxIsUpDropsWhatFollowsIt();
     void dialogsShowTheirTextsModally_data();
     void dialogsShowTheirTextsModally();
     void everyControlHasAnAccessibleName();
@@ -382,15 +398,15 @@ void TestMainWindow::completionIsAnnouncedOnceAtTheCoveringMove()
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 1/ 2"));
     w.press("DDULLLDRR");
     QVERIFY(w.dialogs.messages.isEmpty()); // one goal is still empty
-    QString labelsWhileShown;
-    w.dialogs.whileMessageShown = [&](const ShownMessage &) {
-        labelsWhileShown =
-            w.label("StepLabel")->text() + "|" + w.label("GoalLabel")->text() + "|" + w.window.windowTitle();
-    };
-    w.press("R");
+    w.arrow(u'R')->click();
+    QCOMPARE(w.dialogs.openBoxCount(), 1);
+    compareMessage(*w.dialogs.openMessage(), Congratulation, "Great", MessageIcon::Exclamation);
+    // The done level stays on show until the box is answered.
+    QCOMPARE(w.label("StepLabel")->text() + "|" + w.label("GoalLabel")->text() + "|" + w.window.windowTitle(),
+             QString(" 12| 2/ 2|Kellisto(第 1關)"));
+    QCOMPARE(w.window.puzzle().state().coveredCount, qint16(2));
+    QVERIFY(w.dialogs.answer(MessageAnswer::Ok));
     QCOMPARE(w.dialogs.messages.size(), 1);
-    compareMessage(w.dialogs.messages[0], Congratulation, "Great", MessageIcon::Exclamation);
-    QCOMPARE(labelsWhileShown, QString(" 12| 2/ 2|Kellisto(第 1關)"));
     QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 2關)"));
     QCOMPARE(w.label("StepLabel")->text(), QString(" 0"));
     QCOMPARE(w.label("GoalLabel")->text(), QString(" 0/ 3"));
@@ -537,9 +553,9 @@ void TestMainWindow::menuShortcutsAreBound()
     w.press("L");
     QTest::keyClick(&w.window, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(w.label("StepLabel")->text(), QString(" 0"));
-    w.dialogs.typeNext("9");
     QTest::keyClick(&w.window, Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(w.dialogs.inputs.size(), 1);
+    QVERIFY(w.dialogs.type("9"));
     QCOMPARE(w.level(), 9);
     QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.dialogs.messageTexts(), QStringList{LastLevelText});
@@ -583,9 +599,12 @@ void TestMainWindow::missingLevelFileStillOpensTheWindow()
 {
     QTemporaryDir empty;
     Window w(empty.filePath(QStringLiteral("map.dat")));
-    QCOMPARE(w.dialogs.messages.size(), 1);
-    compareMessage(w.dialogs.messages[0], "無法開啟關卡檔 map.dat", "Kellisto", MessageIcon::Exclamation);
+    QCOMPARE(w.dialogs.openBoxCount(), 1); // the window shows under the box
+    compareMessage(*w.dialogs.openMessage(), "無法開啟關卡檔 map.dat", "Kellisto", MessageIcon::Exclamation);
+    QCOMPARE(w.dialogs.messages[0].parent.data(), static_cast<QWidget *>(&w.window));
     QVERIFY(w.window.isVisible());
+    QVERIFY(w.dialogs.answer(MessageAnswer::Ok));
+    QCOMPARE(w.dialogs.messages.size(), 1);
     QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
     for (int index = 0; index < CellCount; ++index)
         QVERIFY(!w.child(QStringLiteral("Image1(%1)").arg(index))->isVisible());
@@ -605,7 +624,7 @@ void TestMainWindow::missingLevelFileStillOpensTheWindow()
     QCOMPARE(w.window.windowTitle(), QString("Kellisto(第 1關)"));
 }
 
-void TestMainWindow::endingWhileABoxIsUpStopsTheHandler()
+void TestMainWindow::endingWhileABoxIsUpDropsWhatFollowsIt()
 {
     FixtureFile file;
     {
@@ -665,52 +684,48 @@ void TestMainWindow::dialogsShowTheirTextsModally()
     Window w;
     w.press("L");
     for (const bool byOk : {true, false}) {
-        QString seen;
-        QStringList seenTexts;
-        QRect seenPlace;
-        bool modal = false;
-        QPointer<QWidget> shown;
-        whenModalShows([&](QWidget *box) {
-            shown = box;
-            seen = box->objectName() + "|" + box->windowTitle();
-            seenPlace = box->geometry();
-            modal = box->isModal() && box->parentWidget() == &w.window;
-            for (const QString &entry : texts) {
-                const QString name = entry.section('=', 0, 0);
-                auto *label = box->findChild<QLabel *>(name);
-                auto *button = box->findChild<QPushButton *>(name);
-                seenTexts << name + "=" + (label ? label->text() : button ? button->text() : QString());
-            }
-            if (dialog == "Rule") {
-                QLabel *keys = box->findChild<QLabel *>("Label3");
-                QCOMPARE(keys->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-                QVERIFY(keys->font().bold());
-                QCOMPARE(keys->font().pointSizeF(), 12.0);
-                QVERIFY(keys->wordWrap());
-                QVERIFY(box->findChild<QLabel *>("Label2")->font().families().contains("細明體"));
-                QVERIFY(box->findChild<QWidget *>("Frame1")->isAncestorOf(keys));
-            } else {
-                QLabel *title = box->findChild<QLabel *>("Kellisto");
-                QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-                QCOMPARE(title->font().pointSizeF(), 18.0);
-                QVERIFY(!box->findChild<QLabel *>("AuthorLabel")->text().isEmpty());
-                QVERIFY(!box->findChild<QLabel *>("Label1")->text().isEmpty());
-                QVERIFY(box->findChild<QWidget *>("lin_HorizontalLine1"));
-                QVERIFY(
-                    !(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            }
-            QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
-            QCOMPARE(box->palette().color(QPalette::WindowText), QColor(Qt::black));
-            if (byOk)
-                QTest::mouseClick(box->findChild<QPushButton *>("OKBut"), Qt::LeftButton);
-            else
-                box->close();
-        });
         w.trigger(qPrintable(action));
-        QCOMPARE(seen, dialog + "|" + caption);
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QCOMPARE(box->objectName() + "|" + box->windowTitle(), dialog + "|" + caption);
+        QCOMPARE(box->geometry(), place);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->parentWidget(), &w.window);
+        QStringList seenTexts;
+        for (const QString &entry : texts) {
+            const QString name = entry.section('=', 0, 0);
+            auto *label = box->findChild<QLabel *>(name);
+            auto *button = box->findChild<QPushButton *>(name);
+            seenTexts << name + "=" + (label ? label->text() : button ? button->text() : QString());
+        }
         QCOMPARE(seenTexts, texts);
-        QCOMPARE(seenPlace, place);
-        QVERIFY(modal);
+        if (dialog == "Rule") {
+            QLabel *keys = box->findChild<QLabel *>("Label3");
+            QCOMPARE(keys->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+            QVERIFY(keys->font().bold());
+            QCOMPARE(keys->font().pointSizeF(), 12.0);
+            QVERIFY(keys->wordWrap());
+            QVERIFY(box->findChild<QLabel *>("Label2")->font().families().contains("細明體"));
+            QVERIFY(box->findChild<QWidget *>("Frame1")->isAncestorOf(keys));
+        } else {
+            QLabel *title = box->findChild<QLabel *>("Kellisto");
+            QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(title->font().pointSizeF(), 18.0);
+            QVERIFY(!box->findChild<QLabel *>("AuthorLabel")->text().isEmpty());
+            QVERIFY(!box->findChild<QLabel *>("Label1")->text().isEmpty());
+            QVERIFY(box->findChild<QWidget *>("lin_HorizontalLine1"));
+            QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        }
+        QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        const QPointer<QWidget> shown(box);
+        if (byOk)
+            QTest::mouseClick(box->findChild<QPushButton *>("OKBut"), Qt::LeftButton);
+        else
+            box->close();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(shown.isNull()); // freed once closed
     }
     QCOMPARE(w.label("StepLabel")->text(), QString(" 1")); // the game is as it was

@@ -5,7 +5,6 @@
 #include "box_pushing/levelfile.h"
 #include "box_pushing/mainwindow.h"
 
-#include "common/testing/modal.h"
 #include "common/testing/offscreenscreen.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/testending.h"
@@ -19,7 +18,6 @@
 using namespace kellisto;
 using common::testing::ScriptedDialogs;
 using common::testing::TestEnding;
-using common::testing::whenModalShows;
 
 class TestSmallScreen : public QObject {
     Q_OBJECT
@@ -75,12 +73,11 @@ void TestSmallScreen::dialogsOpenWholeOnTheScreen()
     MainWindow window(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QRect seen;
-    whenModalShows([&](QWidget *box) {
-        seen = box->frameGeometry();
-        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKBut")), Qt::LeftButton);
-    });
     window.findChild<QAction *>(action)->trigger();
+    QWidget *box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    const QRect seen = box->frameGeometry();
+    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKBut")), Qt::LeftButton);
     QCOMPARE(seen, place);
     QVERIFY(available().contains(seen));
 }

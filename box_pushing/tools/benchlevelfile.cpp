@@ -6,6 +6,7 @@
 #include "box_pushing/mainwindow.h"
 
 #include "common/testing/scripteddialogs.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
 
 #include <QAction>
@@ -61,13 +62,21 @@ int measure(const QString &map, int missingLevel)
     window->show();
     QCoreApplication::processEvents();
     QAction *goToAction = window->findChild<QAction *>(QStringLiteral("GotoMnu"));
+    // The level is loaded when the go-to box is answered; a box about a level that could not be
+    // loaded is answered too, so that the next go-to opens on a free window.
+    const auto goTo = [&](int level) {
+        return timed([&] {
+            goToAction->trigger();
+            dialogs.type(QString::number(level));
+            common::testing::settle(dialogs);
+        });
+    };
+    common::testing::settle(dialogs);
     for (int level = FirstLevel; level <= LastLevel; ++level) {
-        dialogs.typeNext(QString::number(level));
-        figures.longestLoadMs = std::max(figures.longestLoadMs, timed([&] { goToAction->trigger(); }));
+        figures.longestLoadMs = std::max(figures.longestLoadMs, goTo(level));
         QCoreApplication::processEvents();
     }
-    dialogs.typeNext(QString::number(missingLevel));
-    figures.missingMs = timed([&] { goToAction->trigger(); });
+    figures.missingMs = goTo(missingLevel);
     figures.longestLoadMs = std::max({figures.longestLoadMs, figures.missingMs, figures.firstLoadMs});
     delete window;
     std::printf("%.1f %.2f %.2f %.2f\n", peakMiB(), figures.firstLoadMs, figures.longestLoadMs,
