@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -50,7 +51,8 @@ EM_JS(char *, web_page_game, (), {
 
 namespace {
 
-// Watches the game's windows from the application object: the first window shown is the game's.
+// Watches the game's windows from the application object: the first window shown that is not a dialog
+// is the game's.
 class GameWatch final : public QObject {
 public:
     using QObject::QObject;
@@ -70,7 +72,8 @@ protected:
             return QObject::eventFilter(watched, event);
         // A window just opened takes the keyboard, as a desktop's window manager gives it.
         QTimer::singleShot(0, widget, [widget] { widget->activateWindow(); });
-        if (!mainWindow) {
+        // A box can open before the game's window, over it (Kellisto's when its level file is missing).
+        if (!mainWindow && !qobject_cast<QDialog *>(widget)) {
             mainWindow = widget;
             placedAt = widget->pos();
             QTimer::singleShot(0, this, [this] { standInTheMiddle(); });
