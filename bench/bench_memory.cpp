@@ -1,19 +1,21 @@
 // Benchmarks of the memory game: a full deal (the twenty cards laid, shuffled by 21 transpositions and
 // given their faces) on the rules alone and through the window's new-game command, and the pause that
-// shows a mismatched pair for just over half a second with the real clock, whose processor time must
-// stay a small part of its wall time because the pause sleeps in the event dispatcher.
+// shows a mismatched pair for just over half a second on the real timer, whose processor time must
+// stay a small part of its wall time because the event loop sleeps until the pause is over.
 #include "bench/benchsupport.h"
 
 #include "memory/memorygame.h"
 #include "memory/tests/deals.h"
+#include "memory/tests/loopendingtimer.h"
 #include "memory/tests/recordingview.h"
 #include "memory/tests/window.h"
 
-#include "common/clock.h"
 #include "common/fonts.h"
+#include "common/testing/faketimer.h"
 #include "common/testing/scriptedrandom.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QTest>
 
 #include <array>
@@ -46,7 +48,8 @@ private slots:
     {
         RecordingView view;
         ScriptedRandom random({}, 2);
-        MemoryGame game(view, random);
+        common::testing::FakeTimer timer;
+        MemoryGame game(view, random, timer);
         view.game = &game;
         QBENCHMARK
         {
@@ -60,8 +63,7 @@ private slots:
 
     void dealInTheWindow()
     {
-        const common::SteadyClock clock;
-        Window window(&clock);
+        Window window;
         QAction *command = window.action("new");
         QVERIFY(command);
         QBENCHMARK
@@ -72,11 +74,13 @@ private slots:
         QCOMPARE(window.tries(), QStringLiteral("0"));
     }
 
-    // Positions 0 and 1 of the unshuffled deal hold different faces: every second click is a mismatch.
-    void mismatchPauseOnTheRealClock()
+    // Positions 0 and 1 of the unshuffled deal hold different faces: every second click is a mismatch,
+    // and the benchmark's own event loop runs until its pause is over.
+    void mismatchPauseOnTheRealTimer()
     {
-        const common::SteadyClock clock;
-        Window window(&clock);
+        QEventLoop loop;
+        LoopEndingTimer timer(loop);
+        Window window(&timer);
         window.deal();
         const int pauses = bench::quick() ? 1 : 5;
         const bench::CpuShare share = bench::cpuShareOf(
@@ -85,6 +89,7 @@ private slots:
                 for (int pause = 0; pause < pauses; ++pause) {
                     window.click(0);
                     window.click(1);
+                    loop.exec();
                 }
             });
         QCOMPARE(window.tries(), QString::number(pauses));

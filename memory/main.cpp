@@ -2,11 +2,11 @@
 #include "memory/buildsettings.h"
 #include "memory/mainwindow.h"
 
-#include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/ending.h"
 #include "common/language.h"
 #include "common/randomsource.h"
+#include "common/timer.h"
 
 #ifdef _WIN32
 #include "memory/windowssystem.h"
@@ -26,9 +26,9 @@ int main(int argc, char *argv[])
     common::AppEnding ending;
     common::WidgetDialogs dialogs;
     common::SystemRandom random;
-    common::SteadyClock clock;
+    common::SystemTimer timer;
     PlatformSystem system;
-    memory::MainWindow window(random, clock, ending, dialogs, system);
+    memory::MainWindow window(random, timer, ending, dialogs, system);
     window.show();
     return app.exec();
 }

@@ -8,7 +8,6 @@
 #include "memory/palette.h"
 
 #include "common/clicklabel.h"
-#include "common/clock.h"
 #include "common/ending.h"
 #include "common/fonts.h"
 #include "common/numbertext.h"
@@ -88,10 +87,9 @@ QString faceName(int face)
 
 } // namespace
 
-MainWindow::MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
+MainWindow::MainWindow(common::RandomSource &random, common::Timer &timer, common::Ending &ending,
                        common::Dialogs &dialogs, SystemAccess &system, QWidget *parent)
-    : QMainWindow(parent), clock(clock), ending(ending), dialogs(dialogs), system(system),
-      rules(*this, random)
+    : QMainWindow(parent), ending(ending), dialogs(dialogs), system(system), rules(*this, random, timer)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
@@ -145,7 +143,7 @@ void MainWindow::buildBoard(QWidget *client)
         cardFaces[k]->setGeometry(twipsRect(720 + 1080 * column, 1080 + 1080 * row, 540, 540));
         cardFaces[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         for (ClickLabel *image : {cellFrames[k], cardFaces[k]}) {
-            connect(image, &ClickLabel::clicked, this, [this, k] { cellClicked(k); });
+            connect(image, &ClickLabel::clicked, this, [this, k] { rules.clickCell(k); });
             image->installEventFilter(this); // a press here hides the cursor
         }
         nameCell(k);
@@ -181,18 +179,12 @@ void MainWindow::buildMenu()
     aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
-// Closing the main window leaves the dialogs open: the program ends when its last window closes.
+// Closing the main window leaves the dialogs open: the program ends when its last window closes. The
+// game ends with the window, so that a pause under way never turns its pair back on a closed board.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    closed = true;
+    rules.end();
     event->accept();
-}
-
-void MainWindow::cellClicked(int position)
-{
-    if (closed || ending.isEnding())
-        return;
-    rules.clickCell(position);
 }
 
 void MainWindow::newDeal()
@@ -262,7 +254,7 @@ bool MainWindow::boardKey(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         cursorMark->show();
-        cellClicked(cursor);
+        rules.clickCell(cursor);
         return true;
     default:
         return false;
@@ -358,13 +350,6 @@ void MainWindow::gameWon(int tries)
     gameOverWindow->raise();
     setWindowTitle(tr("遊戲過關"));
     gameOverWindow->showScore(tries);
-}
-
-bool MainWindow::pause(double seconds)
-{
-    const QPointer<MainWindow> self(this);
-    const common::WaitResult result = common::TimedWait(clock, ending).wait(seconds, this);
-    return self && result == common::WaitResult::Elapsed && !closed;
 }
 
 } // namespace memory

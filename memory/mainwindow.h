@@ -1,10 +1,9 @@
 // The main window: the tries counter, the board of twenty framed cells with their faces, the hidden
 // holders of the ten face pictures and the menus. It turns a click into one game call, draws what the
-// game reports as faces, numbers and captions, keeps the window live through the mismatch pause, and
-// opens the game-over and About dialogs without blocking itself. The faces are drawn for the pixel
-// ratio of the screen the window is on, and again when that changes. The board also plays from the
-// keyboard: a card cursor that the arrow keys move and Space or Return turns, drawn only while the
-// keyboard is in use.
+// game reports as faces, numbers and captions, and opens the game-over and About dialogs without
+// blocking itself. The faces are drawn for the pixel ratio of the screen the window is on, and again
+// when that changes. The board also plays from the keyboard: a card cursor that the arrow keys move
+// and Space or Return turns, drawn only while the keyboard is in use.
 #pragma once
 
 #include "memory/aboutdialog.h"
@@ -23,10 +22,10 @@ class QPixmap;
 
 namespace common {
 class ClickLabel;
-class Clock;
 class Dialogs;
 class Ending;
 class RandomSource;
+class Timer;
 } // namespace common
 
 namespace memory {
@@ -37,7 +36,8 @@ class MainWindow : public QMainWindow, private GameView {
     Q_OBJECT
 
 public:
-    MainWindow(common::RandomSource &random, const common::Clock &clock, common::Ending &ending,
+    // The mismatch pause runs on `timer`.
+    MainWindow(common::RandomSource &random, common::Timer &timer, common::Ending &ending,
                common::Dialogs &dialogs, SystemAccess &system, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -55,7 +55,6 @@ protected:
 private:
     void buildBoard(QWidget *client);
     void buildMenu();
-    void cellClicked(int position);
     void newDeal();
     bool boardKey(int key);
     void moveCursor(int position);
@@ -69,15 +68,12 @@ private:
     void cardTurned(int position, bool faceUp) override;
     void triesCounted(int tries) override;
     void gameWon(int tries) override;
-    bool pause(double seconds) override;
 
-    const common::Clock &clock;
     common::Ending &ending;
     common::Dialogs &dialogs;
     SystemAccess &system;
     MemoryGame rules;
     SmileyPhases smileyPhases;
-    bool closed = false;
     int cursor = 0; // the card the keyboard turns, row by row from the top left
     QPointer<GameOverDialog> gameOverWindow;
     QPointer<AboutDialog> aboutWindow;

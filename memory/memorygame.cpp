@@ -4,15 +4,23 @@
 #include "memory/memorygame.h"
 
 #include "common/randomsource.h"
+#include "common/timer.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace memory {
 
+MemoryGame::~MemoryGame()
+{
+    timer.stop();
+}
+
 void MemoryGame::deal()
 {
-    ++dealNumber;
+    if (ended)
+        return;
+    timer.stop(); // the new deal owns the board and the counter now
     for (int p = 0; p < CardCount; ++p) {
         gameState.cardValues[p] = p;
         gameState.cardOpen[p] = false;
@@ -61,11 +69,12 @@ ClickResult MemoryGame::clickCell(int position)
     }
 
     gameState.playing = false;
-    const unsigned pausedDeal = dealNumber;
-    if (!view.pause(MismatchPauseSeconds))
-        return ClickResult::Interrupted; // this object may be gone with its window
-    if (dealNumber != pausedDeal)
-        return ClickResult::Abandoned; // the new deal owns the board and the counter now
+    timer.start(MismatchPauseSeconds, [this] { turnBackMismatch(); });
+    return ClickResult::Mismatched;
+}
+
+void MemoryGame::turnBackMismatch()
+{
     gameState.playing = true;
     gameState.cardOpen[gameState.firstPick] = false;
     view.cardTurned(gameState.firstPick, false);
@@ -74,7 +83,13 @@ ClickResult MemoryGame::clickCell(int position)
     view.cardTurned(gameState.secondPick, false);
     gameState.secondPick = NoPick;
     countTry();
-    return ClickResult::Mismatched;
+}
+
+void MemoryGame::end()
+{
+    timer.stop();
+    ended = true;
+    gameState.playing = false; // and no deal starts play again
 }
 
 void MemoryGame::countTry()

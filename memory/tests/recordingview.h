@@ -1,6 +1,7 @@
 // A GameView for tests of the game alone: it keeps what a window would show, read from the game's
-// state as a window draws it (which cards are face up, the tries), counts the deals and the wins with
-// their scores, and runs whatever the test wants to happen while a mismatched pair is on show.
+// state as a window draws it (which cards are face up, the tries), and counts the deals and the wins
+// with their scores. Once the test has said that the window is gone, anything the game still shows is
+// counted as a fault.
 #pragma once
 
 #include "memory/memorygame.h"
@@ -8,8 +9,6 @@
 #include <QList>
 
 #include <array>
-#include <functional>
-#include <utility>
 
 namespace memory::testing {
 
@@ -19,29 +18,35 @@ public:
     std::array<bool, CardCount> faceUp{};
     int tries = -1; // none shown yet
     int deals = 0;
-    QList<int> wins; // the score each win reported
-    int pauses = 0;
-    double pausedFor = 0.0;
-    bool pauseGoesOn = true;
-    std::function<void()> duringPause;
+    QList<int> wins;   // the score each win reported
+    bool gone = false; // the window is gone
+    int shownAfterGone = 0;
 
     void dealt() override
     {
+        noteShown();
         ++deals;
         faceUp = game->state().cardOpen;
         tries = game->state().tryCount;
     }
-    void cardTurned(int position, bool up) override { faceUp.at(position) = up; }
-    void triesCounted(int count) override { tries = count; }
-    void gameWon(int score) override { wins << score; }
-    bool pause(double seconds) override
+    void cardTurned(int position, bool up) override
     {
-        ++pauses;
-        pausedFor = seconds;
-        if (duringPause)
-            std::exchange(duringPause, nullptr)();
-        return pauseGoesOn;
+        noteShown();
+        faceUp.at(position) = up;
     }
+    void triesCounted(int count) override
+    {
+        noteShown();
+        tries = count;
+    }
+    void gameWon(int score) override
+    {
+        noteShown();
+        wins << score;
+    }
+
+private:
+    void noteShown() { shownAfterGone += gone; }
 };
 
 } // namespace memory::testing

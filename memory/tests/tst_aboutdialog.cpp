@@ -9,10 +9,10 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
-#include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -210,28 +210,31 @@ void TestAboutDialog::withoutARegistryThePlayerIsTold()
     QCOMPARE(dialogs.messageTexts(), QStringList(CannotStart));
 }
 
+// The box holds every window of the program until it is answered; the About dialog stays open and
+// unchanged after it.
 void TestAboutDialog::realMessageBoxHasNoIconAndOneButton()
 {
     NoRegistry system;
     common::WidgetDialogs dialogs;
     AboutDialog about(system, dialogs);
     about.show();
-    QString seen;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (box) {
-            seen = QString("%1|%2|%3|%4")
-                       .arg(box->text(), box->windowTitle())
-                       .arg(box->icon())
-                       .arg(box->buttons().size());
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            modal->close();
-        }
-    });
     QTest::mouseClick(about.findChild<QPushButton *>("cmdSysInfo"), Qt::LeftButton);
-    QCOMPARE(seen, CannotStart + "|Zembrik|" + QString::number(QMessageBox::NoIcon) + "|1");
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(QString("%1|%2|%3|%4")
+                 .arg(box->text(), box->windowTitle())
+                 .arg(box->icon())
+                 .arg(box->buttons().size()),
+             CannotStart + "|Zembrik|" + QString::number(QMessageBox::NoIcon) + "|1");
+    QCOMPARE(box->parentWidget(), &about);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!box);
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(about.isVisible());
+    QCOMPARE(about.windowTitle(), QString("關於 Zembrik"));
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -96,16 +96,14 @@ void TestKeyboard::wholeGameFromTheKeyboard()
 
     // A mismatch: inside its pause every key that would turn a card is ignored, then both turn back.
     turn(w.mainWindow, pairs[0].first);
-    QStringList inside;
-    QTimer::singleShot(0, &w.mainWindow, [&] {
-        inside << QString("%1 %2").arg(w.facesShown()).arg(w.state().playing ? "playing" : "paused");
-        turn(w.mainWindow, pairs[2].first);
-        turn(w.mainWindow, pairs[0].second);
-        inside << QString("%1 %2").arg(w.facesShown()).arg(w.state().firstPick);
-        w.clock.advance(0.51);
-    });
     turn(w.mainWindow, pairs[1].first);
-    QCOMPARE(inside, QStringList({"2 paused", QString("2 %1").arg(pairs[0].first)}));
+    QCOMPARE(w.facesShown(), 2);
+    QVERIFY(!w.state().playing);
+    turn(w.mainWindow, pairs[2].first);
+    turn(w.mainWindow, pairs[0].second);
+    QCOMPARE(w.facesShown(), 2);
+    QCOMPARE(w.state().firstPick, pairs[0].first);
+    QVERIFY(w.timer.fire());
     QCOMPARE(w.facesShown(), 0);
     QCOMPARE(w.tries(), QString("1"));
 

@@ -8,10 +8,10 @@
 
 #include "common/dialogs.h"
 #include "common/language.h"
-#include "common/testing/modal.h"
 #include "common/testing/texts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,20 +161,13 @@ void TestLanguages::realMessageBoxHasQtsButtonInTheLanguage()
     common::WidgetDialogs dialogs;
     AboutDialog about(system, dialogs);
     about.show();
-    QStringList seen;
-    QString button;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen = boxTexts(*box);
-            button = box->button(QMessageBox::Ok)->text();
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            modal->close();
-        }
-    });
     QTest::mouseClick(about.findChild<QPushButton *>("cmdSysInfo"), Qt::LeftButton);
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QString button = box->button(QMessageBox::Ok)->text();
     QCOMPARE(button.remove('&'), okButton);
-    QCOMPARE(textsInAnotherLanguage(seen, language).join('\n'), QString());
+    QCOMPARE(textsInAnotherLanguage(boxTexts(*box), language).join('\n'), QString());
+    box->button(QMessageBox::Ok)->click();
 }
 
 // The C locale and every Traditional Chinese one show the texts the game was written with.

@@ -1,23 +1,26 @@
 // The main window and the game-over dialog driven by real clicks and keys: layout, names, the mismatch
-// pause on the window's clock (with clicks, a new deal, a close or the exit inside it), the tenth match
-// opening the game-over dialog, a deal and a second win while it is open, its smileys, the menus and
-// their keys, which window ends the program, and the faces.
+// pause on the window's timer (with clicks, a new deal, a close or the exit inside it) and on the real
+// one, the tenth match opening the game-over dialog, a deal and a second win while it is open, its
+// smileys, the menus and their keys, which window ends the program, and the faces.
 #include "memory/artwork.h"
+#include "memory/tests/loopendingtimer.h"
 #include "memory/tests/window.h"
 
-#include "common/clock.h"
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/processortime.h"
 #include "common/testing/windowicon.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace memory;
 using namespace memory::testing;
@@ -56,7 +59,7 @@ private slots:
     void cellsSayWhereTheyAreAndWhatTheyShow();
     void frameAndFaceClicksTurnTheSameCard();
     void mismatchStaysOnShowForMoreThanHalfASecond();
-    void pauseOnTheRealClock();
+    void pauseOnTheRealTimer();
     void newDealInsideThePauseWinsOverTheWaitingTry();
     void windowGoneInsideThePause_data();
     void windowGoneInsideThePause();
@@ -155,47 +158,50 @@ void TestMainWindow::mismatchStaysOnShowForMoreThanHalfASecond()
     Window w;
     w.deal();
     w.click(0);
-    QStringList seen;
-    QTimer::singleShot(0, &w.mainWindow, [&] {
-        seen << QString("inside %1 %2 %3")
-                    .arg(w.cardFace(0)->isVisible())
-                    .arg(w.cardFace(1)->isVisible())
-                    .arg(w.tries());
-        w.click(2); // ignored while the pair is on show
-        w.click(10);
-        w.clock.advance(0.5); // exactly half a second: not yet over
-        QTimer::singleShot(20, &w.mainWindow, [&] {
-            seen << QString("at 0.5 %1 %2").arg(w.cardFace(0)->isVisible()).arg(w.cardFace(1)->isVisible());
-            w.clock.advance(0.001);
-        });
-    });
     w.click(1);
-    seen << QString("after %1 %2 %3")
-                .arg(w.cardFace(0)->isVisible())
-                .arg(w.cardFace(1)->isVisible())
-                .arg(w.tries());
+    QCOMPARE(w.timer.waits, QList<double>{MismatchPauseSeconds}); // more than that passes before it ends
+    QVERIFY(w.timer.isActive());
+    QVERIFY(w.cardFace(0)->isVisible());
+    QVERIFY(w.cardFace(1)->isVisible());
+    QCOMPARE(w.tries(), QString("0"));
+    w.click(2); // ignored while the pair is on show
+    w.click(10);
+    QCOMPARE(w.facesShown(), 2);
 
-    QCOMPARE(seen, QStringList({"inside 1 1 0", "at 0.5 1 1", "after 0 0 1"}));
+    QVERIFY(w.timer.fire());
+    QVERIFY(!w.cardFace(0)->isVisible());
+    QVERIFY(!w.cardFace(1)->isVisible());
+    QCOMPARE(w.tries(), QString("1"));
     QVERIFY(!w.cardFace(2)->isVisible());
     QVERIFY(!w.cardFace(10)->isVisible());
     QCOMPARE(w.state().firstPick, NoPick);
+    QCOMPARE(w.timer.waits.size(), 1);
 }
 
-void TestMainWindow::pauseOnTheRealClock()
+// On the system's timer the pair shows for just over half a second, and the event loop sleeps
+// meanwhile rather than spinning.
+void TestMainWindow::pauseOnTheRealTimer()
 {
-    common::SteadyClock steady;
-    Window w;
-    MainWindow onRealClock(w.random, steady, w.ending, w.dialogs, w.system);
-    onRealClock.show();
-    w.random.append(unshuffledDraws());
-    onRealClock.findChild<QAction *>("new")->trigger();
-    QTest::mouseClick(onRealClock.findChild<common::ClickLabel *>("Image2(0)"), Qt::LeftButton);
+    QEventLoop loop;
+    LoopEndingTimer timer(loop);
+    Window w(&timer);
+    w.deal();
+    w.click(0);
     QElapsedTimer shown;
+    const double cpuBefore = common::testing::processorSeconds();
     shown.start();
-    QTest::mouseClick(onRealClock.findChild<common::ClickLabel *>("Image2(1)"), Qt::LeftButton);
+    w.click(1);
+    QCOMPARE(w.facesShown(), 2);
+    QTimer::singleShot(10'000, &loop, [&] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
     const qint64 ms = shown.elapsed();
+    const double cpuSeconds = common::testing::processorSeconds() - cpuBefore;
+
     QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
-    QCOMPARE(onRealClock.findChild<QLabel *>("Label2")->text(), QString("1"));
+    QVERIFY2(cpuSeconds < ms / 1000.0 / 10,
+             qPrintable(QStringLiteral("CPU %1 s of %2 ms").arg(cpuSeconds).arg(ms)));
+    QCOMPARE(w.facesShown(), 0);
+    QCOMPARE(w.tries(), QString("1"));
 }
 
 void TestMainWindow::newDealInsideThePauseWinsOverTheWaitingTry()
@@ -246,6 +252,7 @@ void TestMainWindow::windowGoneInsideThePause()
             w.action("exit")->trigger();
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.timer.isActive()); // the pair's turn-back never comes
 
     if (how == "delete") {
         QVERIFY(!window);

@@ -1,19 +1,22 @@
 // The game alone, on Qt Core without any window or GUI: the deal and its 21 transpositions,
-// matching on value mod 10, the clicks that are ignored, the mismatch pause with a new deal or a closed
-// window inside it, the win and its score, and a tries counter that never wraps, each as the game
-// reports it to its view.
+// matching on value mod 10, the clicks that are ignored, the mismatch pause on its timer with clicks,
+// a new deal or the window's end inside it, the win and its score, and a tries counter that never
+// wraps, each as the game reports it to its view.
 #include "memory/memorygame.h"
 #include "memory/tests/deals.h"
 #include "memory/tests/recordingview.h"
 
+#include "common/testing/faketimer.h"
 #include "common/testing/scriptedrandom.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace memory;
 using namespace memory::testing;
+using common::testing::FakeTimer;
 using common::testing::ScriptedRandom;
 using Swaps = QList<std::pair<int, int>>;
 
@@ -22,7 +25,8 @@ namespace {
 struct Game {
     RecordingView view;
     ScriptedRandom random;
-    MemoryGame game{view, random};
+    FakeTimer timer;
+    MemoryGame game{view, random, timer};
 
     explicit Game(const QList<double> &draws = unshuffledDraws()) : random(draws)
     {
@@ -30,10 +34,13 @@ struct Game {
         game.deal();
     }
     const State &state() const { return game.state(); }
+    // A try, and the pause after a mismatch runs out.
     ClickResult pick(int first, int second)
     {
         game.clickCell(first);
-        return game.clickCell(second);
+        const ClickResult result = game.clickCell(second);
+        timer.fireAll();
+        return result;
     }
     int faceUpCount() const
     {
@@ -56,7 +63,9 @@ private slots:
     void clicksThatDoNotFitAreIgnored();
     void mismatchIsShownThenTurnedBackAndCounted();
     void newDealInsideThePauseDropsTheWaitingTry();
-    void closedWindowInsideThePauseIsLeftAlone();
+    void endedGameIsLeftAlone_data();
+    void endedGameIsLeftAlone();
+    void destroyedGameDropsThePause();
     void tenthMatchWinsWithEveryTryCounted();
     void triesStopAtTheLargestSixteenBitNumber();
 };
@@ -116,7 +125,8 @@ void TestMemoryGame::clicksBeforeTheFirstDealAreIgnored()
 {
     RecordingView view;
     ScriptedRandom random;
-    MemoryGame game(view, random);
+    FakeTimer timer;
+    MemoryGame game(view, random, timer);
     view.game = &game;
     for (int p = 0; p < CardCount; ++p)
         QCOMPARE(game.clickCell(p), ClickResult::Ignored);
@@ -126,7 +136,7 @@ void TestMemoryGame::clicksBeforeTheFirstDealAreIgnored()
     QCOMPARE(random.drawCount(), 0);
     QCOMPARE(view.deals, 0);
     QCOMPARE(view.tries, -1);
-    QCOMPARE(view.pauses, 0);
+    QVERIFY(timer.waits.isEmpty());
 }
 
 void TestMemoryGame::pairsMatchOnValueModTen_data()
@@ -156,7 +166,7 @@ void TestMemoryGame::pairsMatchOnValueModTen()
     QCOMPARE(g.game.clickCell(first), ClickResult::FirstCard);
     QVERIFY(g.view.faceUp[first]);
     QCOMPARE(g.game.clickCell(second), match ? ClickResult::Matched : ClickResult::Mismatched);
-    QCOMPARE(g.view.pauses, match ? 0 : 1);
+    QCOMPARE(g.timer.fireAll(), match ? 0 : 1);
     QCOMPARE(g.view.faceUp[first], match);
     QCOMPARE(g.view.faceUp[second], match);
     QCOMPARE(g.state().cardOpen[first], match);
@@ -201,28 +211,31 @@ void TestMemoryGame::clicksThatDoNotFitAreIgnored()
 void TestMemoryGame::mismatchIsShownThenTurnedBackAndCounted()
 {
     Game g;
-    g.pick(2, 3);
-    bool shownTogether = false;
-    QList<ClickResult> clicksInside;
-    bool playingInside = true;
-    g.view.duringPause = [&] {
-        shownTogether = g.view.faceUp[5] && g.view.faceUp[6] && g.view.tries == 1;
-        playingInside = g.state().playing;
-        for (const int p : {7, 17, 5, 6})
-            clicksInside << g.game.clickCell(p);
-    };
-    QCOMPARE(g.pick(5, 6), ClickResult::Mismatched);
+    QCOMPARE(g.pick(2, 3), ClickResult::Mismatched);
+    g.game.clickCell(5);
+    QCOMPARE(g.game.clickCell(6), ClickResult::Mismatched);
 
-    QVERIFY(shownTogether);
-    QVERIFY(!playingInside);
-    QCOMPARE(clicksInside, QList<ClickResult>(4, ClickResult::Ignored));
-    QCOMPARE(g.view.pausedFor, 0.5);
+    // The pair is on show with the try not yet counted, and the board takes no click.
+    QCOMPARE(g.timer.waits, QList<double>(2, MismatchPauseSeconds));
+    QCOMPARE(MismatchPauseSeconds, 0.5); // the timer ends a wait once more than this has passed
+    QVERIFY(g.timer.isActive());
+    QVERIFY(g.view.faceUp[5] && g.view.faceUp[6]);
+    QCOMPARE(g.view.tries, 1);
+    QVERIFY(!g.state().playing);
+    for (const int p : {7, 17, 5, 6})
+        QCOMPARE(g.game.clickCell(p), ClickResult::Ignored);
+    QVERIFY(!g.view.faceUp[7]);
+    QCOMPARE(g.timer.waits.size(), 2); // no click started the pause again
+
+    QVERIFY(g.timer.fire());
     QVERIFY(!g.view.faceUp[5]);
     QVERIFY(!g.view.faceUp[6]);
-    QVERIFY(!g.view.faceUp[7]);
     QVERIFY(!g.state().cardOpen[5] && !g.state().cardOpen[6] && !g.state().cardOpen[7]);
+    QCOMPARE(g.state().firstPick, NoPick);
+    QCOMPARE(g.state().secondPick, NoPick);
     QCOMPARE(g.view.tries, 2);
     QVERIFY(g.state().playing);
+    QVERIFY(!g.timer.isActive());
     QCOMPARE(g.game.clickCell(7), ClickResult::FirstCard);
 }
 
@@ -231,18 +244,15 @@ void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
     Game g;
     g.pick(0, 10); // one matched pair, counted
     g.random.append(drawsFor({{0, 1}}));
-    ClickResult ignored = ClickResult::FirstCard;
-    ClickResult firstOfNewDeal = ClickResult::Ignored;
-    g.view.duringPause = [&] {
-        ignored = g.game.clickCell(8);
-        g.game.deal();
-        firstOfNewDeal = g.game.clickCell(2);
-    };
-    QCOMPARE(g.pick(5, 6), ClickResult::Abandoned);
+    g.game.clickCell(5);
+    QCOMPARE(g.game.clickCell(6), ClickResult::Mismatched);
+    QCOMPARE(g.game.clickCell(8), ClickResult::Ignored);
+    g.game.deal();
+    QVERIFY(!g.timer.isActive()); // the pair's turn-back never comes
+    QCOMPARE(g.game.clickCell(2), ClickResult::FirstCard);
+    QVERIFY(!g.timer.fire());
 
-    QCOMPARE(ignored, ClickResult::Ignored);
-    QCOMPARE(firstOfNewDeal, ClickResult::FirstCard);
-    // The new deal as it was left inside the pause: its one card up, nothing of the old try.
+    // The new deal as it was left: its one card up, nothing of the old try.
     QCOMPARE(g.state().cardValues[0], 1);
     QCOMPARE(g.state().cardValues[1], 0);
     QCOMPARE(g.state().firstPick, 2);
@@ -256,15 +266,59 @@ void TestMemoryGame::newDealInsideThePauseDropsTheWaitingTry()
     QCOMPARE(g.view.tries, 1);
 }
 
-void TestMemoryGame::closedWindowInsideThePauseIsLeftAlone()
+// The window's close ends the game wherever it stands, the pause included: nothing it shows changes
+// any more.
+void TestMemoryGame::endedGameIsLeftAlone_data()
 {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("tries");
+    QTest::newRow("in the pause") << QList<int>{5, 6} << 0;
+    QTest::newRow("after the first card") << QList<int>{0, 10, 4} << 1;
+    QTest::newRow("between tries") << QList<int>{0, 10} << 1;
+}
+
+void TestMemoryGame::endedGameIsLeftAlone()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, tries);
     Game g;
-    g.view.pauseGoesOn = false;
-    QCOMPARE(g.pick(5, 6), ClickResult::Interrupted);
-    QVERIFY(g.view.faceUp[5]);
-    QVERIFY(g.view.faceUp[6]);
-    QCOMPARE(g.view.tries, 0);
+    for (const int p : clicks)
+        g.game.clickCell(p);
+    const auto shown = g.view.faceUp;
+    const int draws = g.random.drawCount();
+    const qsizetype waits = g.timer.waits.size();
+
+    g.view.gone = true;
+    g.game.end();
+    QVERIFY(!g.timer.isActive());
+    QVERIFY(!g.timer.fire());
+    for (const int p : {5, 6, 7, 17})
+        QCOMPARE(g.game.clickCell(p), ClickResult::Ignored);
+    g.game.deal();
+
+    QCOMPARE(g.view.shownAfterGone, 0);
+    QCOMPARE(g.view.faceUp, shown);
+    QCOMPARE(g.view.tries, tries);
+    QCOMPARE(g.view.deals, 1);
+    QCOMPARE(g.random.drawCount(), draws);
     QVERIFY(!g.state().playing);
+    QCOMPARE(g.timer.waits.size(), waits);
+}
+
+void TestMemoryGame::destroyedGameDropsThePause()
+{
+    RecordingView view;
+    ScriptedRandom random(unshuffledDraws());
+    FakeTimer timer;
+    auto game = std::make_unique<MemoryGame>(view, random, timer);
+    view.game = game.get();
+    game->deal();
+    game->clickCell(0);
+    QCOMPARE(game->clickCell(1), ClickResult::Mismatched);
+    QVERIFY(timer.isActive());
+    game.reset();
+    QVERIFY(!timer.isActive());
+    QVERIFY(!timer.fire());
 }
 
 void TestMemoryGame::tenthMatchWinsWithEveryTryCounted()

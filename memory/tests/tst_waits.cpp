@@ -1,21 +1,68 @@
-// The mismatch pause under fire, on its own and with the game-over or the About dialog open. From
-// inside the pause the main window is closed or destroyed, the exit command ends the program, a new
-// deal is played to the end (so the game-over dialog opens inside the pause), or the About dialog is
-// opened, its system-information button pressed and the dialog closed again. Afterwards the waiting
-// try must not have touched a dead window or the newer deal, and a pause left in peace must end as it
-// does undisturbed. Run under the sanitizers, a stale access is an error.
+// The mismatch pause and the About dialog's box against everything that can come while they are up.
+// In the pause, on its own or with the game-over or the About dialog open: clicks on cells, a new game
+// played to its win, the About dialog opened, the game-over dialog's smileys and its OK button, the
+// main window closed or destroyed, and the program ended. Under the box, which holds every click and
+// key, over the About dialog alone or in the pause: the main window closed or destroyed, and the
+// program ended. What the game ignores leaves the run to end as it does undisturbed; once the main
+// window is closed or the program ending, its board stays as it was left. Run under the sanitizers, a
+// stale access is an error.
 #include "memory/tests/window.h"
-
-#include "common/testing/waitunderfire.h"
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace memory;
 using namespace memory::testing;
-using common::testing::Fire;
 
 namespace {
+
+enum class Event { ClickCells, NewGameWon, OpenAbout, UseGameOver, CloseWindow, DestroyWindow, EndProgram };
+
+struct Situation {
+    const char *name;
+    bool gameOverOpen; // a game was won, and the next one dealt
+    bool aboutOpen;
+    bool pause; // the pair at 0 and 1 of an unshuffled deal is on show
+    bool box;   // the About dialog's box is up
+};
+
+const Situation Situations[] = {
+    {"pause", false, false, true, false},
+    {"pause, game-over dialog open", true, false, true, false},
+    {"pause, About dialog open", false, true, true, false},
+    {"About dialog's box", false, true, false, true},
+    {"About dialog's box in the pause", false, true, true, true},
+};
+
+const char *eventName(Event event)
+{
+    switch (event) {
+    case Event::ClickCells:
+        return "click cells";
+    case Event::NewGameWon:
+        return "win a new game";
+    case Event::OpenAbout:
+        return "open the About dialog";
+    case Event::UseGameOver:
+        return "game-over dialog ticks and OK";
+    case Event::CloseWindow:
+        return "close the main window";
+    case Event::DestroyWindow:
+        return "destroy the main window";
+    case Event::EndProgram:
+        return "end the program";
+    }
+    return "";
+}
+
+// The box holds every click and key of the player's; the game-over dialog is there only when open.
+bool canCome(const Situation &situation, Event event)
+{
+    if (situation.box)
+        return event == Event::CloseWindow || event == Event::DestroyWindow || event == Event::EndProgram;
+    return event != Event::UseGameOver || situation.gameOverOpen;
+}
 
 void playToTheEnd(Window &w)
 {
@@ -25,26 +72,58 @@ void playToTheEnd(Window &w)
     }
 }
 
-struct Wait {
-    const char *name;
-    std::function<void(Window &)> before; // what is open when the pair is turned
-};
-
-const Wait Waits[] = {
-    {"mismatch pause", [](Window &) {}},
-    {"mismatch pause, game-over dialog open",
-     [](Window &w) {
-         playToTheEnd(w);
-         w.deal();
-     }},
-    {"mismatch pause, About dialog open", [](Window &w) { w.action("about")->trigger(); }},
-};
-
-// The pair 0 and 1 of an unshuffled deal: a mismatch, so the pause starts on the second click.
-void turnPair(Window &w)
+void enter(Window &w, const Situation &situation)
 {
-    w.click(0);
-    w.click(1);
+    w.deal();
+    if (situation.gameOverOpen) {
+        playToTheEnd(w);
+        w.deal();
+    }
+    if (situation.aboutOpen)
+        w.action("about")->trigger();
+    if (situation.pause) {
+        w.click(0);
+        w.click(1);
+    }
+    if (situation.box)
+        w.mainWindow.aboutDialog()->findChild<QPushButton *>("cmdSysInfo")->click();
+}
+
+// The pause ends (under the box, if one is up), then the box is answered.
+void runOut(Window &w)
+{
+    w.timer.fire();
+    w.settle();
+}
+
+// What the player sees: the main window's caption, counter and faces, and the other windows.
+QStringList seen(const Window &w)
+{
+    const MainWindow &window = w.mainWindow;
+    QStringList faces;
+    for (int k = 0; k < CardCount; ++k)
+        if (w.cardFace(k)->isVisibleTo(&window))
+            faces << QString::number(k);
+    const GameOverDialog *over = window.gameOverDialog();
+    const AboutDialog *about = window.aboutDialog();
+    return {
+        QStringLiteral("window ") + (window.isVisible() ? "open" : "closed"),
+        "caption " + window.windowTitle(),
+        "tries " + w.tries(),
+        "faces " + faces.join(' '),
+        "game over " + (over && over->isVisible() ? over->findChild<QLabel *>("lblNum")->text() : "closed"),
+        QStringLiteral("about ") + (about && about->isVisible() ? "open" : "closed"),
+        "boxes " + w.dialogs.messageTexts().join('|'),
+    };
+}
+
+// `list` with the line that starts with `what` replaced by `what` and `value`.
+QStringList with(QStringList list, const QString &what, const QString &value)
+{
+    for (QString &line : list)
+        if (line.startsWith(what + ' '))
+            line = what + ' ' + value;
+    return list;
 }
 
 } // namespace
@@ -53,100 +132,122 @@ class TestWaits : public QObject {
     Q_OBJECT
 
 private slots:
-    void pauseSurvivesFire_data();
-    void pauseSurvivesFire();
+    void everyWaitTakesWhatComes_data();
+    void everyWaitTakesWhatComes();
 };
 
-void TestWaits::pauseSurvivesFire_data()
+void TestWaits::everyWaitTakesWhatComes_data()
 {
-    common::testing::addWaitAndFireRows(Waits);
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<Event>("event");
+    for (int index = 0; index < int(std::size(Situations)); ++index)
+        for (const Event event : {Event::ClickCells, Event::NewGameWon, Event::OpenAbout, Event::UseGameOver,
+                                  Event::CloseWindow, Event::DestroyWindow, Event::EndProgram})
+            if (canCome(Situations[index], event))
+                QTest::addRow("%s, %s", Situations[index].name, eventName(event)) << index << event;
 }
 
-void TestWaits::pauseSurvivesFire()
+void TestWaits::everyWaitTakesWhatComes()
 {
-    QFETCH(int, wait);
-    QFETCH(Fire, fire);
-    const Wait &entry = Waits[wait];
+    QFETCH(int, situation);
+    QFETCH(Event, event);
+    const Situation &entry = Situations[situation];
+
+    Window peaceful;
+    enter(peaceful, entry);
+    runOut(peaceful);
+    const QStringList undisturbed = seen(peaceful);
+    QCOMPARE(peaceful.tries(), entry.pause ? QString("1") : QString("0"));
+    QCOMPARE(peaceful.facesShown(), 0);
 
     Window w;
-    w.deal();
-    entry.before(w);
+    enter(w, entry);
+    QCOMPARE(w.timer.isActive(), entry.pause);
+    QCOMPARE(w.dialogs.openBoxCount(), entry.box ? 1 : 0);
+    const QStringList atEvent = seen(w);
     const QPointer<MainWindow> window = &w.mainWindow;
-    const QPointer<GameOverDialog> over = w.mainWindow.gameOverDialog();
     const QPointer<AboutDialog> about = w.mainWindow.aboutDialog();
-    const bool overWasOpen = over && over->isVisible();
-    const bool aboutWasOpen = about && about->isVisible();
-    QCOMPARE(overWasOpen, wait == 1);
-    QCOMPARE(aboutWasOpen, wait == 2);
-
-    QPointer<AboutDialog> aboutInside;
-    common::testing::WaitHooks hooks;
-    hooks.open = [&] { turnPair(w); };
-    hooks.beforeFire = [&] { QCOMPARE(w.facesShown(), 2); };
-    hooks.closeWindow = [&] { w.mainWindow.close(); };
-    hooks.destroyWindow = [&] { common::testing::destroyWindow(w.owned.release()); };
-    hooks.endProgram = [&] { w.action("exit")->trigger(); };
-    hooks.newGame = [&] {
+    const QPointer<GameOverDialog> over = w.mainWindow.gameOverDialog();
+    switch (event) {
+    case Event::ClickCells:
+        for (const int p : {0, 1, 2, 10, 19})
+            w.click(p);
+        break;
+    case Event::NewGameWon:
         w.deal();
         playToTheEnd(w);
-    };
-    hooks.otherDialogs = [&] {
+        break;
+    case Event::OpenAbout:
         w.action("about")->trigger();
-        aboutInside = w.mainWindow.aboutDialog();
-        aboutInside->findChild<QPushButton *>("cmdSysInfo")->click();
-        aboutInside->close();
-    };
-    hooks.afterFire = [&] { w.clock.advance(0.51); };
-    hooks.afterLeaving = [&] {
-        if (fire == Fire::DestroyWindow) {
-            QVERIFY(!window);
-            QVERIFY(!over); // the dialogs go with the window
-            QVERIFY(!about);
-            QCOMPARE(w.ending.endCount, 0);
-            return;
-        }
-        QVERIFY(!window->isVisible());
-        // The try never came back to the board it left.
-        QVERIFY(w.cardFace(0)->isVisibleTo(window));
-        QVERIFY(w.cardFace(1)->isVisibleTo(window));
-        QCOMPARE(w.facesShown(), 0); // hidden with their window
-        QCOMPARE(w.tries(), QString("0"));
-        QCOMPARE(w.ending.endCount, fire == Fire::EndProgram ? 1 : 0);
-        // Closing the main window alone leaves the other windows open; the exit closes them all.
-        QCOMPARE(over && over->isVisible(), overWasOpen && fire == Fire::CloseWindow);
-        QCOMPARE(about && about->isVisible(), aboutWasOpen && fire == Fire::CloseWindow);
-    };
-    hooks.afterNewGame = [&] {
-        // The won deal stands: every card up, ten tries, the game-over dialog showing them.
-        QCOMPARE(w.facesShown(), CardCount);
-        QCOMPARE(w.tries(), QString("10"));
-        QVERIFY(w.state().playing);
-        QCOMPARE(w.state().firstPick, NoPick);
-        QCOMPARE(w.state().secondPick, NoPick);
-        QVERIFY(w.mainWindow.gameOverDialog() && w.mainWindow.gameOverDialog()->isVisible());
-        QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲過關"));
-        QCOMPARE(w.ending.endCount, 0);
-    };
-    hooks.afterOtherDialogs = [&] {
-        // The pause ended as it does undisturbed, with the box of the button on the record.
-        QCOMPARE(w.facesShown(), 0);
-        QCOMPARE(w.tries(), QString("1"));
-        QVERIFY(w.state().playing);
-        QCOMPARE(w.dialogs.messages.size(), 1);
-        QVERIFY(!aboutInside);
-        QCOMPARE(over && over->isVisible(), overWasOpen);
-        QCOMPARE(w.ending.endCount, 0);
-        w.click(2); // the board takes clicks again
-        QCOMPARE(w.facesShown(), 1);
-    };
-
-    QVERIFY(common::testing::fireInsideWait(w.dialogs, hooks, fire));
+        break;
+    case Event::UseGameOver:
+        for (const char *timer : {"Timer1", "Timer2"})
+            QVERIFY(QMetaObject::invokeMethod(over->findChild<QTimer *>(timer), "timeout"));
+        over->findChild<QPushButton *>("cmdOK")->click();
+        break;
+    case Event::CloseWindow:
+        w.mainWindow.close();
+        break;
+    case Event::DestroyWindow:
+        w.owned.reset();
+        break;
+    case Event::EndProgram:
+        if (entry.box) // the system ends it: the menu is held by the box
+            w.ending.endProgram();
+        else
+            w.action("exit")->trigger();
+        break;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    common::testing::checkAfterFire(hooks, fire);
-    if (over)
-        over->close();
-    if (about)
-        about->close();
+    const bool windowGone =
+        event == Event::CloseWindow || event == Event::DestroyWindow || event == Event::EndProgram;
+    if (windowGone)
+        QVERIFY(!w.timer.isActive()); // the pair's turn-back never comes
+    runOut(w);
+    QVERIFY(!w.timer.isActive());
+    QCOMPARE(w.ending.endCount, event == Event::EndProgram ? 1 : 0);
+
+    switch (event) {
+    case Event::ClickCells:
+        QCOMPARE(seen(w), undisturbed);
+        break;
+    case Event::NewGameWon: {
+        // The won deal stands: the try of the old one never came back to it.
+        QStringList faces;
+        for (int k = 0; k < CardCount; ++k)
+            faces << QString::number(k);
+        QStringList won = with(undisturbed, "caption", "遊戲過關");
+        won = with(won, "tries", "10");
+        won = with(won, "faces", faces.join(' '));
+        QCOMPARE(seen(w), with(won, "game over", "10"));
+        QCOMPARE(w.timer.waits.size(), 1);
+        break;
+    }
+    case Event::OpenAbout:
+        QCOMPARE(seen(w), with(undisturbed, "about", "open"));
+        if (about) // the open one stays as it is
+            QCOMPARE(w.mainWindow.aboutDialog(), about.data());
+        break;
+    case Event::UseGameOver:
+        QVERIFY(!over);
+        QCOMPARE(seen(w), with(undisturbed, "game over", "closed"));
+        break;
+    case Event::CloseWindow:
+        // Closing the main window alone leaves the other windows, and the box, up.
+        QCOMPARE(seen(w), with(atEvent, "window", "closed"));
+        break;
+    case Event::DestroyWindow:
+        QVERIFY(!window);
+        QVERIFY(!about); // the dialogs, and the box over one, go with the window
+        QVERIFY(!over);
+        break;
+    case Event::EndProgram: {
+        QStringList closed = with(atEvent, "window", "closed");
+        closed = with(closed, "about", "closed");
+        QCOMPARE(seen(w), with(closed, "game over", "closed"));
+        break;
+    }
+    }
 }
 
 QTEST_MAIN(TestWaits)

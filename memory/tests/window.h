@@ -1,5 +1,6 @@
-// The main window with every service it uses scripted: the draws of each deal, a clock the test moves
-// (or the real one), message boxes, the ending and the registry. Cells are clicked with real mouse clicks.
+// The main window with every service it uses scripted: the draws of each deal, a timer whose waits end
+// when the test says (or the real one), message boxes, the ending and the registry. Cells are clicked
+// with real mouse clicks.
 #pragma once
 
 #include "memory/mainwindow.h"
@@ -7,17 +8,18 @@
 #include "memory/tests/fakesystem.h"
 
 #include "common/clicklabel.h"
-#include "common/testing/fakeclock.h"
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace memory::testing {
@@ -25,16 +27,16 @@ namespace memory::testing {
 struct Window {
     common::testing::ScriptedDialogs dialogs;
     common::testing::ScriptedRandom random;
-    common::testing::FakeClock clock;
+    common::testing::FakeTimer timer;
     common::testing::TestEnding ending;
     FakeSystem system;
     std::unique_ptr<MainWindow> owned;
     MainWindow &mainWindow;
 
-    // The window waits on the test's clock, or on `windowClock` when one is given (the real one, for timing),
-    // and opens on `screen` when one is given.
-    explicit Window(const common::Clock *windowClock = nullptr, QScreen *screen = nullptr)
-        : owned(std::make_unique<MainWindow>(random, windowClock ? *windowClock : clock, ending, dialogs,
+    // The window waits on the test's timer, or on `windowTimer` when one is given (the real one, for
+    // timing), and opens on `screen` when one is given.
+    explicit Window(common::Timer *windowTimer = nullptr, QScreen *screen = nullptr)
+        : owned(std::make_unique<MainWindow>(random, windowTimer ? *windowTimer : timer, ending, dialogs,
                                              system)),
           mainWindow(*owned)
     {
@@ -75,13 +77,14 @@ struct Window {
     void mismatch(int first, int second, const std::function<void()> &inside = {})
     {
         click(first);
-        QTimer::singleShot(0, &mainWindow, [this, inside] {
-            if (inside)
-                inside();
-            clock.advance(0.51);
-        });
         click(second);
+        QVERIFY(timer.isActive());
+        if (inside)
+            inside();
+        timer.fire();
     }
+    // What is pending runs out: every wait ends and every box is answered.
+    void settle() { common::testing::settle(dialogs, &timer); }
     int facesShown() const
     {
         int shown = 0;
