@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -352,15 +351,15 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The close button ends the program at once, also under a message box.
     clockTimer->stop();
-    ending.endProgramOnClose(); // also from inside a message box
+    minefield.end();
+    ending.endProgramOnClose();
     event->accept();
 }
 
 void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
 {
-    if (ending.isEnding())
-        return;
     const State &field = minefield.state();
     if (const std::optional<QPoint> cell = cellAt(position, field.colCount, field.rowCount))
         cellPressed(button, *cell);
@@ -368,14 +367,10 @@ void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
 
 void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
 {
-    if (ending.isEnding())
-        return;
-    const QPointer<MainWindow> self(this);
     pressedCell = cell;
     pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
     minefield.pressCell(gameButton(button), cell);
-    if (self && !ending.isEnding())
-        tellPressedCell();
+    tellPressedCell();
 }
 
 void MainWindow::tellPressedCell()
@@ -477,30 +472,25 @@ void MainWindow::fatalMineCleared()
     minePictureLabel->hide();
 }
 
-bool MainWindow::announceLoss()
+void MainWindow::announceLoss()
 {
     tellPressedCell();
-    const QPointer<MainWindow> self(this);
     dialogs.message(this, tr("你陣亡了,按下開始可重玩"), tr("Sorry"), MessageIcon::Exclamation,
-                    MessageButtons::Ok);
-    return self && !ending.isEnding();
+                    MessageButtons::Ok, [this](MessageAnswer) { minefield.lossAnnounced(); });
 }
 
-bool MainWindow::announceWin()
+void MainWindow::announceWin()
 {
     tellPressedCell();
-    const QPointer<MainWindow> self(this);
     // Two texts, so that the lone carriage return that parts the box's lines stays out of the translations.
-    const MessageAnswer answer =
-        dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
-                        tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
-    if (!self || ending.isEnding())
-        return false;
-    if (answer == MessageAnswer::No) {
-        ending.endProgram();
-        return false;
-    }
-    return true;
+    dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
+                    tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo,
+                    [this](MessageAnswer answer) { minefield.winAnswered(answer == MessageAnswer::Yes); });
+}
+
+void MainWindow::endProgram()
+{
+    ending.endProgram();
 }
 
 } // namespace bomb

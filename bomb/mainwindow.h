@@ -69,8 +69,9 @@ private:
     void beep() override;
     void fatalMineMarked(QPoint cell) override;
     void fatalMineCleared() override;
-    bool announceLoss() override;
-    bool announceWin() override;
+    void announceLoss() override;
+    void announceWin() override;
+    void endProgram() override;
     // Tells a screen reader the pressed cell's new name, once, before any box the press brings up.
     void tellPressedCell();
 

@@ -40,13 +40,15 @@ struct Window : ScriptedWindow {
     QString openCount() const { return mainWindow.findChild<QLabel *>("Label1")->text(); }
     const State &state() const { return mainWindow.game().state(); }
 
-    // Each key goes where the keyboard's focus is, as a real key does.
-    void type(const Keys &keys) const
+    // Each key goes where the keyboard's focus is, as a real key does, and the box it brings up is
+    // answered from the script.
+    void type(const Keys &keys)
     {
         for (const QKeyCombination key : keys) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+            settle();
         }
     }
     // PLAY pressed with Space while it has the focus, then Tab to the field.
