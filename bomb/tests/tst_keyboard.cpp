@@ -1,6 +1,7 @@
 // The field played with the keyboard alone: a whole game won and one lost with key events only, the
 // cell cursor's rules (its edges, a new field, hidden until a key, gone at a mouse press), the pixels
 // a mouse player sees, and the cell a screen reader finds in the focus as the cursor moves.
+#include "bomb/fieldarea.h"
 #include "bomb/tests/scriptedwindow.h"
 
 #include "common/fonts.h"
