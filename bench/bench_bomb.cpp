@@ -42,8 +42,9 @@ public:
     void beep() override {}
     void fatalMineMarked(QPoint) override {}
     void fatalMineCleared() override {}
-    bool announceLoss() override { return true; }
-    bool announceWin() override { return true; }
+    void announceLoss() override {}
+    void announceWin() override {}
+    void endProgram() override {}
 };
 
 struct Window {

@@ -3,8 +3,8 @@
 // size (after a change to a smaller level) reports itself invalid.
 #include "bomb/fieldaccessible.h"
 
+#include "bomb/fieldarea.h"
 #include "bomb/fieldsurface.h"
-#include "bomb/mainwindow.h"
 #include "bomb/minefield.h"
 
 #include "common/numbertext.h"

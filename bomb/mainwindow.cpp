@@ -4,10 +4,10 @@
 
 #include "bomb/beeper.h"
 #include "bomb/fieldaccessible.h"
+#include "bomb/fieldarea.h"
 #include "bomb/minepicture.h"
 #include "bomb/minepicturelabel.h"
 
-#include "common/accessiblefactory.h"
 #include "common/clicklabel.h"
 #include "common/colours.h"
 #include "common/dialogs.h"
@@ -18,23 +18,17 @@
 #include "common/twips.h"
 #include "common/windowicon.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -67,10 +61,6 @@ Button gameButton(Qt::MouseButton button)
     return Button::None;
 }
 
-// The cursor's rings, from the cell's edge inwards: black, white, black, so that one of them stands
-// out on every colour a cell shows, raised or open, flagged or a mine; inside them stays the text.
-constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)};
-
 // A caption in a translation's Latin face can be wider than the original's in the Ming face: the label
 // then grows to the right, into the gap before its counter, and never below its given size.
 void widenToCaption(QLabel *label)
@@ -80,159 +70,6 @@ void widenToCaption(QLabel *label)
 }
 
 } // namespace
-
-FieldArea::FieldArea(MainWindow &mainWindow, FieldDrawing &drawing)
-    : QWidget(&mainWindow), mainWindow(mainWindow), drawing(drawing)
-{
-    setObjectName(QStringLiteral("client"));
-    common::installAccessibleFactory(fieldAccessible);
-    setAccessibleName(tr("雷區"));
-    common::paintColours(this, DarkGreen, Qt::black);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void FieldArea::resetCursor()
-{
-    updateCell(cursor);
-    cursor = QPoint(0, 0);
-    cursorShown = false;
-}
-
-void FieldArea::paintEvent(QPaintEvent *event)
-{
-    // Checked where it is drawn: a window moved to another screen, or a screen whose scale changed,
-    // repaints with the new ratio.
-    drawing.matchPixelRatio(field(), devicePixelRatioF());
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), drawing.image());
-    if (!cursorShown || !hasFocus())
-        return;
-    const QPoint corner = cellCorner(cursor.x(), cursor.y());
-    for (int ring = 0; ring < int(CursorRings.size()); ++ring) {
-        const int inset = ring + 1;
-        painter.setPen(QPen(QColor(CursorRings[ring]), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(corner.x() + inset + 0.5, corner.y() + inset + 0.5, CellSpan - 2 * inset,
-                                CellSpan - 2 * inset));
-    }
-}
-
-void FieldArea::mousePressEvent(QMouseEvent *event)
-{
-    if (cursorShown) {
-        cursorShown = false;
-        updateCell(cursor);
-    }
-    mainWindow.fieldPressed(event->button(), event->position());
-}
-
-void FieldArea::keyPressEvent(QKeyEvent *event)
-{
-    const int lastCol = field().colCount - 1;
-    const int lastRow = field().rowCount - 1;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = modifiers == Qt::NoModifier;
-    std::optional<QPoint> target;
-    std::optional<Qt::MouseButton> button;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        target = QPoint(cursor.x() - 1, cursor.y());
-        break;
-    case Qt::Key_Right:
-        target = QPoint(cursor.x() + 1, cursor.y());
-        break;
-    case Qt::Key_Up:
-        target = QPoint(cursor.x(), cursor.y() - 1);
-        break;
-    case Qt::Key_Down:
-        target = QPoint(cursor.x(), cursor.y() + 1);
-        break;
-    case Qt::Key_Home:
-        target = QPoint(0, cursor.y());
-        break;
-    case Qt::Key_End:
-        target = QPoint(lastCol, cursor.y());
-        break;
-    case Qt::Key_PageUp:
-        target = QPoint(cursor.x(), 0);
-        break;
-    case Qt::Key_PageDown:
-        target = QPoint(cursor.x(), lastRow);
-        break;
-    case Qt::Key_Space:
-        if (plain)
-            button = Qt::LeftButton;
-        else if (modifiers == Qt::ControlModifier)
-            button = Qt::RightButton;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (plain)
-            button = Qt::LeftButton;
-        break;
-    case Qt::Key_F: // a flag without Ctrl+Space, which input methods often take for themselves
-        if (plain)
-            button = Qt::RightButton;
-        break;
-    default:
-        break;
-    }
-    if (target && plain) {
-        moveCursor(QPoint(std::clamp(target->x(), 0, lastCol), std::clamp(target->y(), 0, lastRow)));
-        return;
-    }
-    if (button) {
-        moveCursor(cursor); // a press shows where it lands
-        mainWindow.cellPressed(*button, cursor);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FieldArea::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    updateCell(cursor);
-    tellCursorFocused();
-}
-
-void FieldArea::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    updateCell(cursor);
-}
-
-void FieldArea::moveCursor(QPoint cell)
-{
-    const bool moved = cell != cursor;
-    updateCell(cursor);
-    cursor = cell;
-    cursorShown = true;
-    updateCell(cursor);
-    if (moved)
-        tellCursorFocused();
-}
-
-void FieldArea::updateCell(QPoint cell)
-{
-    update(QRect(cellCorner(cell.x(), cell.y()), QSize(CellPitch, CellPitch)));
-}
-
-void FieldArea::tellCursorFocused()
-{
-    if (QAccessibleInterface *cell = cellAccessible(this, cursor)) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
-void FieldArea::tellCellNameChanged(QPoint cell)
-{
-    if (QAccessibleInterface *each = cellAccessible(this, cell)) {
-        QAccessibleEvent nameChanged(each, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
-    }
-}
 
 MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
                        common::Ending &ending, QWidget *parent)
@@ -244,8 +81,10 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
     setWindowIcon(common::windowIcon());
     fieldDrawing.setFont(font());
 
-    fieldArea = new FieldArea(*this, fieldDrawing);
+    fieldArea = new FieldArea(minefield.state(), fieldDrawing, this);
     setCentralWidget(fieldArea);
+    connect(fieldArea, &FieldArea::mousePressed, this, &MainWindow::fieldPressed);
+    connect(fieldArea, &FieldArea::cellPressed, this, &MainWindow::cellPressed);
     buildControls();
     buildMenu();
     resize(common::twipsSize(4680, 3210) + QSize(0, menuBar()->sizeHint().height()));
@@ -352,15 +191,15 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The close button ends the program at once, also under a message box.
     clockTimer->stop();
-    ending.endProgramOnClose(); // also from inside a message box
+    minefield.end();
+    ending.endProgramOnClose();
     event->accept();
 }
 
 void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
 {
-    if (ending.isEnding())
-        return;
     const State &field = minefield.state();
     if (const std::optional<QPoint> cell = cellAt(position, field.colCount, field.rowCount))
         cellPressed(button, *cell);
@@ -368,14 +207,10 @@ void MainWindow::fieldPressed(Qt::MouseButton button, QPointF position)
 
 void MainWindow::cellPressed(Qt::MouseButton button, QPoint cell)
 {
-    if (ending.isEnding())
-        return;
-    const QPointer<MainWindow> self(this);
     pressedCell = cell;
     pressedCellName = cellDescription(minefield.state(), cell.x(), cell.y());
     minefield.pressCell(gameButton(button), cell);
-    if (self && !ending.isEnding())
-        tellPressedCell();
+    tellPressedCell();
 }
 
 void MainWindow::tellPressedCell()
@@ -477,30 +312,25 @@ void MainWindow::fatalMineCleared()
     minePictureLabel->hide();
 }
 
-bool MainWindow::announceLoss()
+void MainWindow::announceLoss()
 {
     tellPressedCell();
-    const QPointer<MainWindow> self(this);
     dialogs.message(this, tr("你陣亡了,按下開始可重玩"), tr("Sorry"), MessageIcon::Exclamation,
-                    MessageButtons::Ok);
-    return self && !ending.isEnding();
+                    MessageButtons::Ok, [this](MessageAnswer) { minefield.lossAnnounced(); });
 }
 
-bool MainWindow::announceWin()
+void MainWindow::announceWin()
 {
     tellPressedCell();
-    const QPointer<MainWindow> self(this);
     // Two texts, so that the lone carriage return that parts the box's lines stays out of the translations.
-    const MessageAnswer answer =
-        dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
-                        tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo);
-    if (!self || ending.isEnding())
-        return false;
-    if (answer == MessageAnswer::No) {
-        ending.endProgram();
-        return false;
-    }
-    return true;
+    dialogs.message(this, tr("恭喜你成功了, 請問你要再玩嗎? ") + QChar(13) + tr("如果要再玩, 請按開始"),
+                    tr("Great"), MessageIcon::Exclamation, MessageButtons::YesNo,
+                    [this](MessageAnswer answer) { minefield.winAnswered(answer == MessageAnswer::Yes); });
+}
+
+void MainWindow::endProgram()
+{
+    ending.endProgram();
 }
 
 } // namespace bomb

@@ -69,8 +69,9 @@ private:
     void beep() override;
     void fatalMineMarked(QPoint cell) override;
     void fatalMineCleared() override;
-    bool announceLoss() override;
-    bool announceWin() override;
+    void announceLoss() override;
+    void announceWin() override;
+    void endProgram() override;
     // Tells a screen reader the pressed cell's new name, once, before any box the press brings up.
     void tellPressedCell();
 
@@ -103,47 +104,6 @@ private:
     QMenu *helpMenu = nullptr;
     QAction *aboutAction = nullptr;
     QAction *howToPlayAction = nullptr;
-};
-
-// The client area: dark green, showing the drawing surface from its top-left corner. It takes the
-// focus by Tab and by a click, and then the keys move a cell cursor over the field: the arrows by one
-// cell, Home and End to the row's ends, Page Up and Page Down to the column's ends; Space or Return
-// presses the cell as the left button does, Ctrl+Space or F as the right button does. The cursor is
-// drawn only once a key has used it, and a mouse press hides it again, so the mouse player's field
-// looks as it always has.
-class FieldArea : public QWidget {
-    Q_OBJECT
-
-public:
-    FieldArea(MainWindow &mainWindow, FieldDrawing &drawing);
-
-    const State &field() const { return mainWindow.game().state(); }
-    QPoint cursorCell() const { return cursor; }
-    bool isCursorShown() const { return cursorShown; }
-    // Back to the top-left cell, hidden, as for a new field.
-    void resetCursor();
-    // The cell the screen reader is on when the field has the focus.
-    bool isCursorFocused() const { return hasFocus(); }
-    // Tells a screen reader that a cell now reads differently.
-    void tellCellNameChanged(QPoint cell);
-    // Repaints the cell's box.
-    void updateCell(QPoint cell);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    void moveCursor(QPoint cell);
-    void tellCursorFocused();
-
-    MainWindow &mainWindow;
-    FieldDrawing &drawing;
-    QPoint cursor;
-    bool cursorShown = false;
 };
 
 } // namespace bomb

@@ -42,6 +42,8 @@ void Minefield::load()
 
 void Minefield::playClicked()
 {
+    if (isEnded())
+        return;
     gameState.openCount = 0;
     gameState.seconds = 0;
     gameState.gameOver = false;
@@ -55,6 +57,8 @@ void Minefield::playClicked()
 
 void Minefield::openCountClicked()
 {
+    if (isEnded())
+        return;
     gameState.openCount = 0;
     gameState.seconds = 0;
     view.fieldCleared();
@@ -64,6 +68,8 @@ void Minefield::openCountClicked()
 
 void Minefield::secondsClicked()
 {
+    if (isEnded())
+        return;
     gameState.openCount = 0;
     gameState.seconds = 0;
     view.fieldCleared();
@@ -73,6 +79,8 @@ void Minefield::secondsClicked()
 
 void Minefield::chooseLevel(Level level)
 {
+    if (isEnded())
+        return;
     struct Size {
         int cols, rows, mines;
     };
@@ -91,6 +99,8 @@ void Minefield::chooseLevel(Level level)
 
 void Minefield::clockTicked()
 {
+    if (isEnded())
+        return;
     if (gameState.seconds < std::numeric_limits<qint16>::max()) // stands at the top after nine hours
         ++gameState.seconds;
     view.showSeconds(gameState.seconds);
@@ -98,7 +108,6 @@ void Minefield::clockTicked()
 
 void Minefield::newField()
 {
-    ++fieldNumber;
     closeCells();
     view.fieldLaid();
     random.reseedFromClock();
@@ -170,7 +179,7 @@ void Minefield::pressCell(Button button, QPoint cell)
 {
     const int col = cell.x();
     const int row = cell.y();
-    if (gameState.gameOver || !isInField(col, row))
+    if (isEnded() || gameState.gameOver || !isInField(col, row))
         return;
     gameState.clickedCell = cell;
     view.pressAccepted(cell);
@@ -184,11 +193,8 @@ void Minefield::pressCell(Button button, QPoint cell)
             stateAt(col, row) = CellState::Closed;
         }
     } else if (button == Button::Left) {
-        if (!revealCell(col, row))
-            return;
+        openPressedCell(col, row);
     }
-    if (gameState.gameOver)
-        view.beep();
 }
 
 void Minefield::stopClockOnMine(int value)
@@ -197,12 +203,26 @@ void Minefield::stopClockOnMine(int value)
         view.stopClock();
 }
 
+void Minefield::openPressedCell(int col, int row)
+{
+    const bool openedTheLast = revealCell(col, row);
+    // Only the pressed cell can be a mine, since a flood opens no cell next to one. The win's box
+    // comes once the flood is over: with every free cell open, its remaining calls open nothing.
+    if (gameState.gameOver) {
+        stage = Phase::AnnouncingLoss;
+        view.announceLoss();
+    } else if (openedTheLast) {
+        stage = Phase::AnnouncingWin;
+        view.announceWin();
+    }
+}
+
 bool Minefield::revealCell(int col, int row)
 {
     if (gameState.gameOver || !isInField(col, row))
-        return true;
+        return false;
     if (stateAt(col, row) != CellState::Closed)
-        return true;
+        return false;
     const int value = gameState.value(col, row);
     stopClockOnMine(value);
     view.cellOpened(QPoint(col, row), value);
@@ -210,32 +230,57 @@ bool Minefield::revealCell(int col, int row)
     ++gameState.openCount;
     view.showOpenCount(gameState.openCount);
 
-    // A box lets other commands run; one that lays a new field ends this press, the flood with it.
-    const quint64 field = fieldNumber;
     if (value == Mine) {
         view.beep();
         view.fatalMineMarked(QPoint(col, row));
         gameState.gameOver = true;
-        return view.announceLoss() && fieldNumber == field;
+        return false;
     }
+    bool openedTheLast = false;
     if (gameState.openCount == gameState.colCount * gameState.rowCount - gameState.mineCount) {
         view.stopClock();
-        return view.announceWin() && fieldNumber == field;
+        openedTheLast = true;
     }
     if (value == 0)
-        return flood(col, row);
-    return true;
+        openedTheLast = flood(col, row) || openedTheLast;
+    return openedTheLast;
 }
 
 bool Minefield::flood(int col, int row)
 {
+    bool openedTheLast = false;
     for (int j = row - 1; j <= row + 1; ++j) {
         for (int i = col - 1; i <= col + 1; ++i) {
-            if ((i != col || j != row) && !revealCell(i, j))
-                return false;
+            if ((i != col || j != row) && revealCell(i, j))
+                openedTheLast = true;
         }
     }
-    return true;
+    return openedTheLast;
+}
+
+void Minefield::lossAnnounced()
+{
+    if (stage != Phase::AnnouncingLoss)
+        return;
+    stage = Phase::Playing;
+    view.beep();
+}
+
+void Minefield::winAnswered(bool playAgain)
+{
+    if (stage != Phase::AnnouncingWin)
+        return;
+    if (playAgain) {
+        stage = Phase::Playing;
+        return;
+    }
+    stage = Phase::Ended;
+    view.endProgram();
+}
+
+void Minefield::end()
+{
+    stage = Phase::Ended;
 }
 
 } // namespace bomb

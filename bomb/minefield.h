@@ -2,7 +2,9 @@
 // counters, laying a fresh field, presses on the field with flags and the flood that opens an empty
 // region, loss and win, and the commands of the window (start-up, PLAY, the label clicks, the levels,
 // the clock's tick). No widgets, colours, texts, timers or dialogs here: what happens goes out through
-// FieldView in the game's own terms, and the window turns it into pictures, words and sounds.
+// FieldView in the game's own terms, and the window turns it into pictures, words and sounds. The loss
+// and the win each put up a box and the game waits for its answer, which comes back as a call of its
+// own; no call ever waits inside itself.
 #pragma once
 
 #include <QPoint>
@@ -71,10 +73,21 @@ public:
     // The mine that ended the game stays marked on its cell until a new game takes the mark away.
     virtual void fatalMineMarked(QPoint cell) = 0;
     virtual void fatalMineCleared() = 0;
-    // Each returns whether the game goes on: false once the program is ending, and for the win also
-    // when the player declines another game. The game then unwinds without touching anything.
-    virtual bool announceLoss() = 0;
-    virtual bool announceWin() = 0;
+
+    // The boxes. Each is shown and left up: the player's answer comes back through the Minefield call
+    // named beside it, once the box is closed.
+    virtual void announceLoss() = 0; // lossAnnounced()
+    virtual void announceWin() = 0;  // winAnswered(): Yes plays on, No ends the program
+
+    virtual void endProgram() = 0;
+};
+
+// Where the game stands: what it waits for before it goes on.
+enum class Phase {
+    Playing,        // no box is up: presses and commands are taken (a lost field ignores its presses)
+    AnnouncingLoss, // the loss box is up: the losing press's closing beep waits for it
+    AnnouncingWin,  // the win box is up: its answer decides whether the program goes on
+    Ended,          // the program ended or the window closed: nothing more happens
 };
 
 class Minefield {
@@ -93,9 +106,17 @@ public:
     // A press on a cell; a cell off the field is ignored.
     void pressCell(Button button, QPoint cell);
 
+    // The answers to the boxes. Each counts only while its box is what the game waits for.
+    void lossAnnounced();             // the press's second beep
+    void winAnswered(bool playAgain); // Yes changes nothing more; No ends the program
+
+    // The window closes: every later command or answer is ignored.
+    void end();
+
     void newField();
 
     const State &state() const { return gameState; }
+    Phase phase() const { return stage; }
 
 private:
     qint8 &valueAt(int col, int row) { return gameState.cellValues[row * GridStride + col]; }
@@ -105,10 +126,13 @@ private:
     void layMines();
     void countNeighbours();
     int minesAround(int col, int row) const;
+    bool isEnded() const { return stage == Phase::Ended; }
     // Every accepted press and every opened cell reads the cell's value, and a mine stops the clock,
     // whatever the button: also a flag set on a mine stops it.
     void stopClockOnMine(int value);
-    // False when the press must not go on: the program is ending, or a new field was laid meanwhile.
+    // A left press: the cell opens, with its flood, and then comes the box of a loss or a win.
+    void openPressedCell(int col, int row);
+    // True when the cell, or the flood from it, opened the field's last free cell.
     bool revealCell(int col, int row);
     bool flood(int col, int row);
     bool isInField(int col, int row) const;
@@ -116,7 +140,7 @@ private:
     FieldView &view;
     common::RandomSource &random;
     State gameState;
-    quint64 fieldNumber = 0; // fields laid so far, so that a press can tell its field was replaced
+    Phase stage = Phase::Playing;
 };
 
 } // namespace bomb

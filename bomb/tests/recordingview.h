@@ -1,12 +1,12 @@
 // A FieldView for tests of the rules alone: everything the game reports is recorded in order as a
-// short line in the game's terms, and the announcements answer from a script.
+// short line in the game's terms, and a box ("loss", "win") stays up until the test answers it.
 #pragma once
 
 #include "bomb/minefield.h"
 
 #include <QStringList>
 
-#include <functional>
+#include <optional>
 
 namespace bomb::testing {
 
@@ -17,9 +17,8 @@ public:
     int seconds = -1;
     bool clockRunning = true; // true at first, so that a test sees start-up stop the clock
     int beeps = 0;
-    bool lossGoesOn = true;
-    bool winGoesOn = true;
-    std::function<void()> whileAnnouncing;
+    std::optional<QString> openBox; // the box up now, until the test answers it
+    int endCount = 0;
     // The state of the game under test, set before its first field, so that each "laid" line gives the
     // field's size.
     const State *field = nullptr;
@@ -74,19 +73,19 @@ public:
         events << QString("mark %1 %2").arg(cell.x()).arg(cell.y());
     }
     void fatalMineCleared() override { events << "unmark"; }
-    bool announceLoss() override
+    void announceLoss() override { box("loss"); }
+    void announceWin() override { box("win"); }
+    void endProgram() override
     {
-        events << "loss";
-        if (whileAnnouncing)
-            whileAnnouncing();
-        return lossGoesOn;
+        ++endCount;
+        events << "end";
     }
-    bool announceWin() override
+
+private:
+    void box(const QString &name)
     {
-        events << "win";
-        if (whileAnnouncing)
-            whileAnnouncing();
-        return winGoesOn;
+        openBox = name;
+        events << name;
     }
 };
 

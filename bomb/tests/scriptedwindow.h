@@ -1,6 +1,7 @@
 // The game's window for a test: scripted boxes, draws that lay the mines where the test wants them, a
 // beeper that counts, and an ending that stops short of quitting the test. The announcement texts
-// are the ones the window shows.
+// are the ones the window shows. The boxes stay up until answered: settle() answers them from the
+// script, as a quick player would.
 #pragma once
 
 #include "bomb/mainwindow.h"
@@ -9,6 +10,7 @@
 
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
+#include "common/testing/settle.h"
 #include "common/testing/testending.h"
 
 #include <QList>
@@ -34,6 +36,7 @@ struct ScriptedWindow {
           mainWindow(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
     {
     }
+    void settle() { common::testing::settle(dialogs); }
 };
 
 } // namespace bomb::testing

@@ -1,6 +1,7 @@
 // The field played with the keyboard alone: a whole game won and one lost with key events only, the
 // cell cursor's rules (its edges, a new field, hidden until a key, gone at a mouse press), the pixels
 // a mouse player sees, and the cell a screen reader finds in the focus as the cursor moves.
+#include "bomb/fieldarea.h"
 #include "bomb/tests/scriptedwindow.h"
 
 #include "common/fonts.h"
@@ -40,13 +41,15 @@ struct Window : ScriptedWindow {
     QString openCount() const { return mainWindow.findChild<QLabel *>("Label1")->text(); }
     const State &state() const { return mainWindow.game().state(); }
 
-    // Each key goes where the keyboard's focus is, as a real key does.
-    void type(const Keys &keys) const
+    // Each key goes where the keyboard's focus is, as a real key does, and the box it brings up is
+    // answered from the script.
+    void type(const Keys &keys)
     {
         for (const QKeyCombination key : keys) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
             QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+            settle();
         }
     }
     // PLAY pressed with Space while it has the focus, then Tab to the field.

@@ -7,11 +7,11 @@
 
 #include "common/dialogs.h"
 #include "common/language.h"
-#include "common/testing/modal.h"
 #include "common/testing/texts.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -38,14 +38,17 @@ QByteArray rowName(const QString &language, const char *state)
     return (language.isEmpty() ? QByteArray("original") : language.toUtf8()) + ", " + state;
 }
 
+// Each a press or a command, then the box it brings up answered.
 void press(ScriptedWindow &w, Qt::MouseButton button, int col, int row)
 {
     QTest::mouseClick(w.mainWindow.centralWidget(), button, {}, cellCentre(col, row));
+    w.settle();
 }
 
 void trigger(ScriptedWindow &w, const char *action)
 {
     w.mainWindow.findChild<QAction *>(action)->trigger();
+    w.settle();
 }
 
 // The names a screen reader hears for the field's cells, which have no widgets of their own.
@@ -161,16 +164,13 @@ void TestLanguages::realBoxHasQtsButtonsInTheLanguage()
     ScriptedWindow w(topLeftBlock(), &real);
     w.mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.mainWindow));
-    QStringList shown;
-    QStringList shownButtons;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        shown = shownTexts(box);
-        shownButtons = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
-        box->button(QMessageBox::Yes)->click();
-    });
     press(w, Qt::LeftButton, 7, 7);
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    const QStringList shown = shownTexts(box);
+    const QStringList shownButtons = {box->button(QMessageBox::Yes)->text(),
+                                      box->button(QMessageBox::No)->text()};
+    box->button(QMessageBox::Yes)->click();
     QCOMPARE(shownButtons, buttons);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(textsInAnotherLanguage(shown, language).join('\n'), QString());

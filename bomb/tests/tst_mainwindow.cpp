@@ -1,8 +1,8 @@
 // The window driven by real presses and clicks: its layout, colours and menus, the loss with its
-// picture, box and two beeps, the colour earlier presses leave for the mine, the win announced from
-// inside a flood (Yes plays on, No ends the program, also through a real message box), closing the
-// window while a box is up, the clock with PLAY, the label clicks after a loss, the level commands,
-// help, about and exit, and where the mine picture comes from.
+// picture, box and two beeps, the colour earlier presses leave for the mine, the win announced once
+// its flood is over (Yes plays on, No ends the program, also through a real message box), closing the
+// window while a box is up, the clock with PLAY and under a real help or about box, the label clicks
+// after a loss, the level commands, help, about and exit, and where the mine picture comes from.
 #include "bomb/icon.h"
 #include "bomb/mainwindow.h"
 #include "bomb/minepicture.h"
@@ -10,7 +10,6 @@
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
-#include "common/testing/modal.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
@@ -18,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -59,7 +59,13 @@ struct Window : ScriptedWindow {
     QAction *action(const char *name) const { return mainWindow.findChild<QAction *>(name); }
     const State &state() const { return mainWindow.game().state(); }
 
-    void press(Qt::MouseButton button, int col, int row) const
+    // A press, then the box it brings up is answered from the script.
+    void press(Qt::MouseButton button, int col, int row)
+    {
+        pressAlone(button, col, row);
+        settle();
+    }
+    void pressAlone(Qt::MouseButton button, int col, int row) const
     {
         QTest::mouseClick(client(), button, {}, cellCentre(col, row));
     }
@@ -72,6 +78,11 @@ struct Window : ScriptedWindow {
     {
         random.append(fixture);
         QTest::mouseClick(label(name), Qt::LeftButton);
+    }
+    void trigger(const char *name)
+    {
+        action(name)->trigger();
+        settle();
     }
     void tick() const { QVERIFY(QMetaObject::invokeMethod(clock(), "timeout")); }
     QColor pixel(int x, int y) const { return mainWindow.drawing().image().pixelColor(x, y); }
@@ -93,11 +104,13 @@ private slots:
     void mineLosesWithItsPictureBoxAndTwoBeeps();
     void mineIsWrittenInTheColourThePressesLeft_data();
     void mineIsWrittenInTheColourThePressesLeft();
-    void winIsAnnouncedFromInsideTheFlood_data();
-    void winIsAnnouncedFromInsideTheFlood();
+    void winIsAnnouncedOnceItsFloodIsOver_data();
+    void winIsAnnouncedOnceItsFloodIsOver();
     void noInARealMessageBoxEndsTheProgram();
     void closingTheWindowDuringTheLossBoxEndsAtOnce();
     void clockRunsFromPlayAndLevelsKeepIt();
+    void clockTicksUnderARealHelpOrAboutBox_data();
+    void clockTicksUnderARealHelpOrAboutBox();
     void labelClicksAfterALossKeepTheLock_data();
     void labelClicksAfterALossKeepTheLock();
     void levelCommandsLayTheirField_data();
@@ -377,20 +390,25 @@ void TestMainWindow::mineIsWrittenInTheColourThePressesLeft()
     QCOMPARE(drawn, QSet<QRgb>({qRgb(192, 192, 192), colour.rgb()}));
 }
 
-void TestMainWindow::winIsAnnouncedFromInsideTheFlood_data()
+void TestMainWindow::winIsAnnouncedOnceItsFloodIsOver_data()
 {
     QTest::addColumn<MessageAnswer>("answer");
     QTest::newRow("Yes plays on") << MessageAnswer::Yes;
     QTest::newRow("No ends the program") << MessageAnswer::No;
 }
 
-void TestMainWindow::winIsAnnouncedFromInsideTheFlood()
+void TestMainWindow::winIsAnnouncedOnceItsFloodIsOver()
 {
     QFETCH(MessageAnswer, answer);
     Window w(topLeftBlock());
     w.clickPlay();
     w.dialogs.answerNext(answer);
+    QString openUnderTheBox;
+    w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) {
+        openUnderTheBox = w.text("Label1");
+    };
     w.press(Qt::LeftButton, 7, 7);
+    QCOMPARE(openUnderTheBox, QString(" 54"));
 
     QCOMPARE(w.dialogs.messages.size(), 1);
     const common::testing::ShownMessage &shown = w.dialogs.messages[0];
@@ -422,17 +440,17 @@ void TestMainWindow::noInARealMessageBoxEndsTheProgram()
 {
     common::WidgetDialogs real;
     Window w(topLeftBlock(), &real);
-    QString shownText;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        shownText = box->text();
-        box->button(QMessageBox::No)->click();
-    });
-    w.press(Qt::LeftButton, 7, 7);
-    QCOMPARE(shownText, QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
+    w.pressAlone(Qt::LeftButton, 7, 7);
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("恭喜你成功了, 請問你要再玩嗎? \n如果要再玩, 請按開始"));
+    QCOMPARE(box->parentWidget(), &w.mainWindow);
+    QCOMPARE(w.text("Label1"), QString(" 54"));
+    QCOMPARE(w.ending.endCount, 0);
+    box->button(QMessageBox::No)->click();
     QCOMPARE(w.ending.endCount, 1);
     QVERIFY(!w.mainWindow.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(w.text("Label1"), QString(" 54"));
 }
 
@@ -442,7 +460,7 @@ void TestMainWindow::closingTheWindowDuringTheLossBoxEndsAtOnce()
     w.dialogs.whileMessageShown = [&](const common::testing::ShownMessage &) { w.mainWindow.close(); };
     w.press(Qt::LeftButton, 3, 0);
     QCOMPARE(w.ending.endCount, 1);
-    QCOMPARE(w.beeper.beeps, 1); // the beep after the box is not sounded on the way out
+    QCOMPARE(w.beeper.beeps, 1); // the box closed without an answer: no beep after it
     QVERIFY(!w.mainWindow.isVisible());
     w.press(Qt::LeftButton, 0, 0);
     QCOMPARE(w.text("Label1"), QString(" 1"));
@@ -475,6 +493,35 @@ void TestMainWindow::clockRunsFromPlayAndLevelsKeepIt()
     w.action("mnuBegin")->trigger();
     QVERIFY(!w.clock()->isActive());
     QCOMPARE(w.text("Label4"), stoppedAt);
+}
+
+void TestMainWindow::clockTicksUnderARealHelpOrAboutBox_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("help") << "mnuhow"
+                          << "How To Play";
+    QTest::newRow("about") << "mnuabout"
+                           << "About The Game";
+}
+
+void TestMainWindow::clockTicksUnderARealHelpOrAboutBox()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    common::WidgetDialogs real;
+    Window w(columnWall(), &real);
+    w.clickPlay();
+    w.action(qPrintable(command))->trigger();
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QTRY_COMPARE_WITH_TIMEOUT(w.text("Label4"), QString(" 1"), 2500); // the real timer, under the box
+    box->button(QMessageBox::Ok)->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(w.clock()->isActive());
+    QCOMPARE(w.ending.endCount, 0);
 }
 
 void TestMainWindow::labelClicksAfterALossKeepTheLock_data()
@@ -570,8 +617,8 @@ void TestMainWindow::helpAboutAndExit()
 {
     Window w(columnWall());
     w.press(Qt::LeftButton, 2, 4);
-    w.action("mnuhow")->trigger();
-    w.action("mnuabout")->trigger();
+    w.trigger("mnuhow");
+    w.trigger("mnuabout");
     QCOMPARE(w.dialogs.messages.size(), 2);
     QCOMPARE(w.dialogs.messages[0].text, QString("先將視窗最大化-->按下PLAY--> 可開始玩"));
     QCOMPARE(w.dialogs.messages[0].title, QString("How To Play"));

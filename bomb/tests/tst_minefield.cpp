@@ -1,7 +1,7 @@
 // The rules without a window or a QApplication: laying a field for each level, redrawn repeats, grids
 // outside a smaller field, presses on and off the field, flags, the depth-first flood and its region,
-// presses that read a mine, loss and win with their beeps and announcements, the clock, and the
-// commands, each against what the game reports in its own terms.
+// presses that read a mine, loss and win with their beeps, boxes and answers, the clock, the commands,
+// and a window that closes, each against what the game reports in its own terms.
 #include "bomb/minefield.h"
 #include "bomb/tests/fixtures.h"
 #include "bomb/tests/recordingview.h"
@@ -22,6 +22,7 @@ using common::testing::ScriptedRandom;
 Q_DECLARE_METATYPE(bomb::Level)
 Q_DECLARE_METATYPE(bomb::Button)
 Q_DECLARE_METATYPE(bomb::CellState)
+Q_DECLARE_METATYPE(bomb::Phase)
 
 namespace {
 
@@ -54,6 +55,19 @@ struct Game {
         field.playClicked();
     }
     void press(Button button, int col, int row) { field.pressCell(button, QPoint(col, row)); }
+    // The box up is answered, as the window passes its answer on.
+    void answerLoss()
+    {
+        QCOMPARE(view.openBox, std::optional<QString>("loss"));
+        view.openBox.reset();
+        field.lossAnnounced();
+    }
+    void answerWin(bool playAgain)
+    {
+        QCOMPARE(view.openBox, std::optional<QString>("win"));
+        view.openBox.reset();
+        field.winAnswered(playAgain);
+    }
     QSet<QPoint> cellsIn(CellState code) const
     {
         QSet<QPoint> cells;
@@ -129,9 +143,11 @@ private slots:
     void pressOnAMineStopsTheClockWhateverTheButton_data();
     void pressOnAMineStopsTheClockWhateverTheButton();
     void mineLosesWithTwoBeepsAndLocksTheField();
-    void endingDuringTheLossStopsAtOnce();
     void winInTheMiddleOfAFlood_data();
     void winInTheMiddleOfAFlood();
+    void answersCountOnlyUnderTheirBox();
+    void nothingHappensOnceTheWindowCloses_data();
+    void nothingHappensOnceTheWindowCloses();
     void clockCountsAndStandsAtTheTop();
     void startUpStopsTheClockAndClearsTheField();
     void commandsResetWhatTheyShould();
@@ -410,13 +426,16 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     game.play();
     game.press(Button::Left, 0, 0); // 24 cells
     game.view.events.clear();
-    int beepsDuringTheBox = -1;
-    game.view.whileAnnouncing = [&] { beepsDuringTheBox = game.view.beeps; };
 
     game.press(Button::Left, 3, 2);
-    QCOMPARE(game.view.events, QStringList({"press 3 2", "stop clock", "stop clock", "open 3 2 = -1",
-                                            "open count 25", "beep", "mark 3 2", "loss", "beep"}));
-    QCOMPARE(beepsDuringTheBox, 1);
+    QStringList shown = {"press 3 2",     "stop clock", "stop clock", "open 3 2 = -1",
+                         "open count 25", "beep",       "mark 3 2",   "loss"};
+    QCOMPARE(game.view.events, shown);
+    QCOMPARE(game.view.beeps, 1); // the second waits for the box
+    QCOMPARE(game.field.phase(), Phase::AnnouncingLoss);
+    game.answerLoss();
+    QCOMPARE(game.view.events, shown << "beep");
+    QCOMPARE(game.field.phase(), Phase::Playing);
     QVERIFY(game.state().gameOver);
     QCOMPARE(game.state().openCount, 25);
     QCOMPARE(game.state().value(7, 0), Mine);
@@ -435,15 +454,6 @@ void TestMinefield::mineLosesWithTwoBeepsAndLocksTheField()
     QCOMPARE(game.view.events, QStringList({"press 5 5", "flag 5 5"}));
 }
 
-void TestMinefield::endingDuringTheLossStopsAtOnce()
-{
-    Game game(columnWall());
-    game.view.lossGoesOn = false;
-    game.press(Button::Left, 3, 0);
-    QCOMPARE(game.view.events.last(), QString("loss"));
-    QCOMPARE(game.view.beeps, 1);
-}
-
 void TestMinefield::winInTheMiddleOfAFlood_data()
 {
     QTest::addColumn<bool>("playOn");
@@ -457,30 +467,102 @@ void TestMinefield::winInTheMiddleOfAFlood()
     Game game(topLeftBlock());
     game.play();
     game.view.events.clear();
-    game.view.winGoesOn = playOn;
-    QSet<QPoint> openAtTheWin;
-    game.view.whileAnnouncing = [&] { openAtTheWin = game.cellsIn(CellState::Opened); };
 
     game.press(Button::Left, 7, 7);
     QCOMPARE(game.view.count("win"), 1);
-    QCOMPARE(int(openAtTheWin.size()), 54);
+    QCOMPARE(game.field.phase(), Phase::AnnouncingWin);
+    QCOMPARE(int(game.cellsIn(CellState::Opened).size()), 54);
     QCOMPARE(game.state().openCount, 54);
+    // The last free cell opened inside the flood, and what the flood had left to visit opened nothing.
     const qsizetype win = game.view.events.indexOf("win");
     QCOMPARE(game.view.events[win - 1], QString("stop clock"));
     QCOMPARE(game.view.events[win - 2], QString("open count 54"));
     QVERIFY(game.view.events[win - 3] != QString("open 7 7 = 0")); // not the pressed cell
-    QCOMPARE(win, game.view.events.size() - 1); // after the answer nothing more is drawn or shown
+    QCOMPARE(win, game.view.events.size() - 1);
     QVERIFY(!game.view.clockRunning);
     QVERIFY(!game.state().gameOver);
     QCOMPARE(game.view.beeps, 0);
     QCOMPARE(int(game.cellsIn(CellState::Closed).size()), 10); // the mines stay closed
 
-    if (playOn) { // the field still answers: a mine left closed loses
-        game.press(Button::Left, 0, 0);
-        QCOMPARE(game.view.count("loss"), 1);
-        QCOMPARE(game.view.beeps, 2);
-        QCOMPARE(game.view.count("win"), 1);
+    const QStringList beforeTheAnswer = game.view.events;
+    game.answerWin(playOn);
+    if (!playOn) {
+        QCOMPARE(game.view.events, beforeTheAnswer + QStringList{"end"});
+        QCOMPARE(game.field.phase(), Phase::Ended);
+        return;
     }
+    QCOMPARE(game.view.events, beforeTheAnswer); // Yes changes nothing
+    QCOMPARE(game.field.phase(), Phase::Playing);
+    game.press(Button::Left, 0, 0); // the field still answers: a mine left closed loses
+    game.answerLoss();
+    QCOMPARE(game.view.count("loss"), 1);
+    QCOMPARE(game.view.beeps, 2);
+    QCOMPARE(game.view.count("win"), 1);
+    QCOMPARE(game.view.endCount, 0);
+}
+
+void TestMinefield::answersCountOnlyUnderTheirBox()
+{
+    Game game(columnWall());
+    game.field.lossAnnounced();
+    game.field.winAnswered(false);
+    QVERIFY(game.view.events.isEmpty());
+
+    game.press(Button::Left, 3, 0);
+    game.field.winAnswered(false); // not the box that is up
+    QCOMPARE(game.view.endCount, 0);
+    QCOMPARE(game.field.phase(), Phase::AnnouncingLoss);
+    game.answerLoss();
+    game.field.lossAnnounced(); // once is all
+    QCOMPARE(game.view.beeps, 2);
+    QCOMPARE(game.view.endCount, 0);
+}
+
+void TestMinefield::nothingHappensOnceTheWindowCloses_data()
+{
+    QTest::addColumn<QList<QPoint>>("mines");
+    QTest::addColumn<QPoint>("press"); // (-1, -1): no press before the window closes
+    QTest::addColumn<Phase>("phase");  // where the game stands when it does
+    QTest::newRow("in play") << columnWall() << QPoint(-1, -1) << Phase::Playing;
+    QTest::newRow("under the loss box") << columnWall() << QPoint(3, 0) << Phase::AnnouncingLoss;
+    QTest::newRow("under the win box") << topLeftBlock() << QPoint(7, 7) << Phase::AnnouncingWin;
+}
+
+void TestMinefield::nothingHappensOnceTheWindowCloses()
+{
+    QFETCH(QList<QPoint>, mines);
+    QFETCH(QPoint, press);
+    QFETCH(Phase, phase);
+    Game game(mines);
+    game.play();
+    if (press != QPoint(-1, -1))
+        game.press(Button::Left, press.x(), press.y());
+    QCOMPARE(game.field.phase(), phase);
+    const State before = game.state();
+    const int beeps = game.view.beeps;
+    game.view.events.clear();
+
+    game.field.end();
+    QCOMPARE(game.field.phase(), Phase::Ended);
+    // A late answer, and whatever a closed window might still be sent.
+    game.field.lossAnnounced();
+    game.field.winAnswered(false);
+    game.field.winAnswered(true);
+    game.press(Button::Left, 1, 7);
+    game.press(Button::Right, 1, 7);
+    game.field.clockTicked();
+    game.play();
+    game.field.openCountClicked();
+    game.field.secondsClicked();
+    game.field.chooseLevel(Level::Expert);
+    QCOMPARE(game.view.events, QStringList());
+    QCOMPARE(game.view.beeps, beeps);
+    QCOMPARE(game.view.endCount, 0);
+    QCOMPARE(game.state().cellStates, before.cellStates);
+    QCOMPARE(game.state().cellValues, before.cellValues);
+    QCOMPARE(game.state().openCount, before.openCount);
+    QCOMPARE(int(game.state().seconds), int(before.seconds));
+    QCOMPARE(game.state().colCount, before.colCount);
 }
 
 void TestMinefield::clockCountsAndStandsAtTheTop()
@@ -514,6 +596,7 @@ void TestMinefield::commandsResetWhatTheyShould()
     game.field.clockTicked();
     game.field.clockTicked();
     game.press(Button::Left, 3, 0); // lost, clock stopped at 2
+    game.answerLoss();
     game.view.events.clear();
 
     // The time label keeps " 2", the mark and the lock stay.

@@ -25,9 +25,10 @@ QScreen *screen(int index)
 }
 
 // A flag, a flag set and taken away, the strip left of the wall and a lone 3 right of it, and for a
-// lost game a mine of the wall.
-void play(MainWindow &window, bool lose)
+// lost game a mine of the wall, its box answered.
+void play(ScriptedWindow &game, bool lose)
 {
+    MainWindow &window = game.mainWindow;
     window.cellPressed(Qt::RightButton, QPoint(5, 5));
     window.cellPressed(Qt::RightButton, QPoint(6, 6));
     window.cellPressed(Qt::RightButton, QPoint(6, 6));
@@ -35,6 +36,7 @@ void play(MainWindow &window, bool lose)
     window.cellPressed(Qt::LeftButton, QPoint(4, 4));
     if (lose)
         window.cellPressed(Qt::LeftButton, QPoint(3, 4));
+    game.settle();
 }
 
 QImage doubled(const QImage &image)
@@ -107,7 +109,7 @@ void TestPixelRatio::movedWindowDrawsAsOneOpenedThere()
 
     ScriptedWindow moved(columnWall());
     QVERIFY(showOn(moved.mainWindow, screen(from)));
-    play(moved.mainWindow, lose);
+    play(moved, lose);
     QLabel *picture = moved.mainWindow.findChild<QLabel *>("Picture1");
     QCOMPARE(picture->isVisible(), lose);
     const QImage fieldBefore = fieldShown(moved.mainWindow);
@@ -119,7 +121,7 @@ void TestPixelRatio::movedWindowDrawsAsOneOpenedThere()
 
     ScriptedWindow opened(columnWall());
     QVERIFY(showOn(opened.mainWindow, screen(to)));
-    play(opened.mainWindow, lose);
+    play(opened, lose);
     const QImage there = opened.mainWindow.grab().toImage();
 
     QCOMPARE(after.size(), moved.mainWindow.size() * ratio);
