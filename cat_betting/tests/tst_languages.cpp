@@ -5,7 +5,6 @@
 #include "cat_betting/tests/table.h"
 
 #include "common/language.h"
-#include "common/testing/modal.h"
 #include "common/testing/texts.h"
 
 #include <QMessageBox>
@@ -139,23 +138,17 @@ void TestLanguages::realBoxHasQtsButtonsInTheLanguage()
     common::installLanguage(QStringLiteral("mirabow"), language);
     common::WidgetDialogs real;
     Table t(oddsDraws({3, 3, 3, 3}), &real);
-    QString text;
-    QStringList shownButtons;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        text = box->text();
-        for (const QMessageBox::StandardButton which : {QMessageBox::Ok, QMessageBox::Cancel}) {
-            if (QAbstractButton *button = box->button(which))
-                shownButtons << button->text().remove('&');
-        }
-        box->button(QMessageBox::Cancel)->click();
-    });
     t.click("stop");
-    QTRY_COMPARE(text, quitQuestion().text);
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    const QString text = box->text();
+    QStringList shownButtons;
+    for (const QMessageBox::StandardButton which : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        if (QAbstractButton *button = box->button(which))
+            shownButtons << button->text().remove('&');
+    }
+    box->button(QMessageBox::Cancel)->click();
+    QCOMPARE(text, quitQuestion().text);
     QCOMPARE(shownButtons, buttons);
     QVERIFY(text.contains(buttons.first()));
     QCOMPARE(t.ending.endCount, 0);

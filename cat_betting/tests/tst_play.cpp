@@ -5,7 +5,6 @@
 #include "cat_betting/tests/table.h"
 
 #include "common/fonts.h"
-#include "common/testing/modal.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -433,16 +432,14 @@ void TestMirabow::closeButtonDuringARealMessageBox()
     common::WidgetDialogs real;
     Table t(oddsDraws({1, 1, 1, 1}), &real);
     t.click("c1");
-    QString shownTitle;
-    common::testing::whenModalShows([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        shownTitle = box->windowTitle();
-        t.window.close();
-    });
     t.raceWonBy(0);
-    QTRY_COMPARE(t.ending.endCount, 1);
-    QCOMPARE(shownTitle, winnerAnnouncement(0).title);
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), winnerAnnouncement(0).title);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    t.window.close();
+    QCOMPARE(t.ending.endCount, 1);
+    QVERIFY(!box || !box->isVisible());
     QVERIFY(!t.window.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(t.text("sum"), QString("1900"));
