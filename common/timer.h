@@ -3,6 +3,7 @@
 // inside itself. Games take it by reference so a test can end each wait when it likes.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -21,7 +22,9 @@ public:
     virtual bool isActive() const = 0;
 };
 
-// On a precise QTimer, which sleeps in the event loop until it is due.
+// On a precise QTimer, which sleeps in the event loop until it is due. A system timer may fire a part
+// of a millisecond early (Windows' multimedia timers do): a wait that finds its time not yet over when
+// it fires sleeps again for the rest, on the monotonic clock.
 class SystemTimer final : public Timer {
 public:
     SystemTimer();
@@ -34,7 +37,11 @@ public:
     static int intervalFor(double seconds);
 
 private:
+    void fired();
+
     QTimer timer;
+    QElapsedTimer clock; // since the wait started
+    double length = 0.0; // of the wait, in seconds
     std::function<void()> call;
 };
 

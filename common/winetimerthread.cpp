@@ -1,8 +1,9 @@
 // Under Wine, every Windows program of ours keeps the thread that runs its multimedia timers for as
-// long as it runs. Qt on Windows sets such a timer for every precise timer, the timed wait's among
-// them, and Wine ends that thread whenever its last timer is killed and starts a new one for the
-// next: over a millisecond of processor time for each short wait of a race. One idle periodic timer
-// at the longest interval there is keeps the thread. On Windows itself nothing is done.
+// long as it runs. Qt on Windows sets such a timer for every short precise timer, each 0.01 s wait of
+// a race among them, and Wine ends that thread whenever its last timer is killed and starts a new one
+// for the next: about a millisecond of processor time for each step, a tenth of a race's time against
+// a thirtieth with the thread kept. One idle periodic timer at the longest interval there is keeps
+// the thread. On Windows itself nothing is done.
 #include <windows.h>
 
 #include <mmsystem.h> // after windows.h, whose types it uses
