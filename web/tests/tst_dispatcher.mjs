@@ -15,6 +15,8 @@ import fs from "node:fs";
 // machine loading and compiling the module alone can take longer than any wait checked here.
 const StartSeconds = 120;
 const ResultSeconds = 30;
+// How long the keyboard may take to come to a box after a click: a turn of the page's loop.
+const KeyboardSeconds = 5;
 
 const Steps = 50;
 const StepMilliseconds = 11;
@@ -32,8 +34,8 @@ function after(seconds, value) {
 
 // Runs the case `hash` names: `act` is given the page, `reached(state)`, which waits until the check
 // program reports that state and gives the report, or fails with the last report seen, and
-// `keyboardWith(title)`, which waits until the window of that title has the keyboard. Each fails once
-// the case has run for its time. A page that froze is left to the browser's close.
+// `keyboardWith(title)`, which waits a while for the window of that title to have the keyboard and
+// gives the title of the window that has it. A page that froze is left to the browser's close.
 async function runCase(site, hash, act) {
     const browser = await launch();
     try {
@@ -54,20 +56,20 @@ async function runCase(site, hash, act) {
             canvas.focus();
         });
         const lastReport = () => Promise.race([page.evaluate(() => window.dispatcherCheck), after(1, "none")]);
-        const until = async (condition, argument) => {
-            const met = page.waitForFunction(condition, { timeout: 0 }, argument).then((handle) => handle.jsonValue());
-            return Promise.race([met, after(Math.max(0, deadline - Date.now()) / 1000, null)]);
-        };
         const reached = async (state) => {
-            const seen = await until((wanted) => window.dispatcherCheck.state === wanted && window.dispatcherCheck, state);
+            const report = page.waitForFunction((wanted) => window.dispatcherCheck.state === wanted &&
+                                                            window.dispatcherCheck, { timeout: 0 }, state)
+                .then((handle) => handle.jsonValue());
+            const seen = await Promise.race([report, after(Math.max(0, deadline - Date.now()) / 1000, null)]);
             assert.ok(seen, `no "${state}" within ${ResultSeconds} s of the start; the last report: ` +
                             JSON.stringify(await lastReport()));
             return seen;
         };
         const keyboardWith = async (title) => {
-            const seen = await until((wanted) => window.dispatcherKeyboard === wanted, title);
-            assert.ok(seen, `the keyboard not with "${title}" within ${ResultSeconds} s of the start but with "` +
-                            `${await Promise.race([page.evaluate(() => window.dispatcherKeyboard), after(1, "?")])}"`);
+            const met = page.waitForFunction((wanted) => window.dispatcherKeyboard === wanted, { timeout: 0 }, title);
+            if (await Promise.race([met.then(() => true), after(KeyboardSeconds, false)]))
+                return title;
+            return Promise.race([page.evaluate(() => window.dispatcherKeyboard), after(1, "?")]);
         };
         return await act(page, reached, keyboardWith);
     } finally {
@@ -88,17 +90,18 @@ async function answerTheBox(page, reached, keyboardWith) {
         assert.equal(point.length, 2, `a place beneath the box to click: ${JSON.stringify(shown)}`);
         await click(page, point);
     }
-    await keyboardWith(BoxTitle);
+    const keyboard = await keyboardWith(BoxTitle);
     await page.keyboard.press("KeyX");
     await click(page, shown.button);
-    return { shown, done: await reached("done") };
+    return { shown, keyboard, done: await reached("done") };
 }
 
-function expectAnswered({ done }) {
+function expectAnswered({ keyboard, done }) {
     assert.equal(done.result, OkButton, "the click on the box's button finished it with its answer");
     assert.equal(done.pressesBeneath, 0, "no click reached a window beneath the box");
     assert.ok(done.beneathOpen, "the close button of the window beneath the box left it open");
-    assert.deepEqual(done.keys, { [BoxTitle]: 1 }, "the key typed after the clicks beneath reached the box");
+    assert.equal(keyboard, BoxTitle, "after the clicks beneath the box had the keyboard");
+    assert.deepEqual(done.keys, { [BoxTitle]: 1 }, "the key typed then reached the box");
     assert.ok(done.queuedAfter < CallAtMost, `the call queued as the box finished ran at once: ${done.queuedAfter} ms`);
 }
 
@@ -121,13 +124,13 @@ const cases = {
     "an application-modal box opened with show() from a click's handler": ["#modal", async (page, reached, keyboardWith) => {
         await click(page, (await reached("ready")).open);
         const answer = await answerTheBox(page, reached, keyboardWith);
-        console.log(`  ${JSON.stringify(answer.done)}`);
+        console.log(`  the keyboard with "${answer.keyboard}" after the clicks beneath; ${JSON.stringify(answer.done)}`);
         expectAnswered(answer);
     }],
     "the box opened from a timer's call while another window has the keyboard": ["#keyboard",
         async (page, reached, keyboardWith) => {
             const answer = await answerTheBox(page, reached, keyboardWith);
-            console.log(`  ${JSON.stringify(answer.done)}`);
+            console.log(`  the keyboard with "${answer.keyboard}" after the clicks beneath; ${JSON.stringify(answer.done)}`);
             assert.ok(answer.shown.keyboardInOther, "the other window had the keyboard as the box opened");
             expectAnswered(answer);
         }],
