@@ -41,7 +41,8 @@ qt_use_folder() {
 
 qt_download_source() {
     say "$1downloading Debian's qt6-base $debian_version source"
-    if ! (cd "$work" && apt-get source --download-only -qq "qt6-base=$debian_version" >"$work/download.log" 2>&1); then
+    if ! (cd "$work" &&
+            apt-get source --download-only -qq "qt6-base=$debian_version" >"$work/download.log" 2>&1); then
         cat "$work/download.log" >&2
         say "the qt6-base $debian_version source cannot be had: a deb-src entry for this machine's" \
             "Debian suite is needed (scripts/setup adds one), and the mirror must still serve that version"
@@ -86,7 +87,10 @@ qt_build() {
             awk -v tag="$qt_tool: built" '
                 match($0, /^\[ *[0-9]+%\]/) {
                     p = substr($0, RSTART + 1, RLENGTH - 3) + 0
-                    if (p >= shown + 10) { shown = p - p % 10; printf "%s %d%%\n", tag, shown > "/dev/stderr" }
+                    if (p < shown + 10)
+                        next
+                    shown = p - p % 10
+                    printf "%s %d%%\n", tag, shown > "/dev/stderr"
                 }'; exit "${PIPESTATUS[0]}"); then
         grep -B2 -A20 -m1 'FAILED' "$work/build.log" >&2 || tail -30 "$work/build.log" >&2
         say "build failed"

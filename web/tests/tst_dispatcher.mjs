@@ -55,7 +55,8 @@ async function runCase(site, hash, act) {
             canvas.tabIndex = 0;
             canvas.focus();
         });
-        const lastReport = () => Promise.race([page.evaluate(() => window.dispatcherCheck), after(1, "none")]);
+        const lastReport = () => Promise.race([page.evaluate(() => window.dispatcherCheck),
+                                                after(1, "none")]);
         const reached = async (state) => {
             const report = page.waitForFunction((wanted) => window.dispatcherCheck.state === wanted &&
                                                             window.dispatcherCheck, { timeout: 0 }, state)
@@ -66,7 +67,8 @@ async function runCase(site, hash, act) {
             return seen;
         };
         const keyboardWith = async (title) => {
-            const met = page.waitForFunction((wanted) => window.dispatcherKeyboard === wanted, { timeout: 0 }, title);
+            const met = page.waitForFunction((wanted) => window.dispatcherKeyboard === wanted, { timeout: 0 },
+                                             title);
             if (await Promise.race([met.then(() => true), after(KeyboardSeconds, false)]))
                 return title;
             return Promise.race([page.evaluate(() => window.dispatcherKeyboard), after(1, "?")]);
@@ -96,13 +98,18 @@ async function answerTheBox(page, reached, keyboardWith) {
     return { shown, keyboard, done: await reached("done") };
 }
 
+function whatTheBoxLeft({ keyboard, done }) {
+    return `the keyboard with "${keyboard}" after the clicks beneath; ${JSON.stringify(done)}`;
+}
+
 function expectAnswered({ keyboard, done }) {
     assert.equal(done.result, OkButton, "the click on the box's button finished it with its answer");
     assert.equal(done.pressesBeneath, 0, "no click reached a window beneath the box");
     assert.ok(done.beneathOpen, "the close button of the window beneath the box left it open");
     assert.equal(keyboard, BoxTitle, "after the clicks beneath the box had the keyboard");
     assert.deepEqual(done.keys, { [BoxTitle]: 1 }, "the key typed then reached the box");
-    assert.ok(done.queuedAfter < CallAtMost, `the call queued as the box finished ran at once: ${done.queuedAfter} ms`);
+    assert.ok(done.queuedAfter < CallAtMost,
+              `the call queued as the box finished ran at once: ${done.queuedAfter} ms`);
 }
 
 const cases = {
@@ -110,7 +117,7 @@ const cases = {
         const done = await reached("done");
         console.log(`  ${done.steps} steps in ${done.milliseconds.toFixed(1)} ms, ` +
                     `${done.shortest.toFixed(2)} to ${done.longest.toFixed(2)} ms each`);
-        assert.equal(done.steps, Steps);
+        assert.equal(done.steps, Steps, "every step came");
         assert.ok(done.shortest >= StepMilliseconds - 0.2, `no step came early: ${done.shortest} ms`);
         assert.ok(done.milliseconds <= StepsAtMost, `the steps kept their pace: ${done.milliseconds} ms`);
     }],
@@ -118,19 +125,20 @@ const cases = {
         async (page, reached) => {
             const done = await reached("done");
             console.log(`  ${done.calls} calls, the longest wait ${done.longest.toFixed(1)} ms`);
-            assert.equal(done.calls, Steps);
+            assert.equal(done.calls, Steps, "every posted call ran");
             assert.ok(done.longest < CallAtMost, `each posted call ran at once: ${done.longest} ms`);
         }],
-    "an application-modal box opened with show() from a click's handler": ["#modal", async (page, reached, keyboardWith) => {
-        await click(page, (await reached("ready")).open);
-        const answer = await answerTheBox(page, reached, keyboardWith);
-        console.log(`  the keyboard with "${answer.keyboard}" after the clicks beneath; ${JSON.stringify(answer.done)}`);
-        expectAnswered(answer);
-    }],
+    "an application-modal box opened with show() from a click's handler": ["#modal",
+        async (page, reached, keyboardWith) => {
+            await click(page, (await reached("ready")).open);
+            const answer = await answerTheBox(page, reached, keyboardWith);
+            console.log(`  ${whatTheBoxLeft(answer)}`);
+            expectAnswered(answer);
+        }],
     "the box opened from a timer's call while another window has the keyboard": ["#keyboard",
         async (page, reached, keyboardWith) => {
             const answer = await answerTheBox(page, reached, keyboardWith);
-            console.log(`  the keyboard with "${answer.keyboard}" after the clicks beneath; ${JSON.stringify(answer.done)}`);
+            console.log(`  ${whatTheBoxLeft(answer)}`);
             assert.ok(answer.shown.keyboardInOther, "the other window had the keyboard as the box opened");
             expectAnswered(answer);
         }],
