@@ -7,6 +7,7 @@
 #include "cat_betting/catrace.h"
 #include "cat_betting/mainwindow.h"
 #include "cat_betting/messages.h"
+#include "cat_betting/tests/boxesendingtheloop.h"
 
 #include "common/fonts.h"
 #include "common/testing/faketimer.h"
@@ -60,25 +61,6 @@ private:
     std::array<Pose, CatCount> poses{};
 };
 
-// The scripted boxes, which also end the run's event loop as a box opens: the race is over.
-class BoxesEndingTheLoop final : public common::Dialogs {
-public:
-    void message(QWidget *parent, const QString &text, const QString &title, common::MessageIcon icon,
-                 common::MessageButtons buttons, common::MessageAnswered answered) override
-    {
-        boxes.message(parent, text, title, icon, buttons, std::move(answered));
-        loop.quit();
-    }
-    void input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer,
-               common::InputAnswered answered) override
-    {
-        boxes.input(parent, prompt, title, defaultAnswer, std::move(answered));
-        loop.quit();
-    }
-    ScriptedDialogs boxes;
-    QEventLoop loop;
-};
-
 // Marks the end of every wait of a race. The time from one step's wait to the next is one step: the
 // pose change, both boxes moved, the finish test, the draws of the next cat and its stride and, in the
 // window, the repaint of the moved cat asked for. The last wait of a race is the one before the
@@ -130,7 +112,8 @@ private:
 };
 
 struct PlayedWindow {
-    BoxesEndingTheLoop dialogs;
+    QEventLoop loop;
+    mirabow::testing::BoxesEndingTheLoop dialogs{loop};
     ScriptedRandom random{{}, 5};
     TestEnding ending;
     MainWindow window;
@@ -156,7 +139,7 @@ struct PlayedWindow {
     void raceInTheEventLoop()
     {
         start();
-        dialogs.loop.exec();
+        loop.exec();
         common::testing::settle(dialogs.boxes);
     }
     int winnerMessages() const

@@ -2,6 +2,7 @@
 // rather than spinning, while the window keeps painting the cats as they run.
 #include "cat_betting/controls.h"
 #include "cat_betting/mainwindow.h"
+#include "cat_betting/tests/boxesendingtheloop.h"
 
 #include "common/fonts.h"
 #include "common/testing/processortime.h"
@@ -18,7 +19,7 @@
 
 using namespace mirabow;
 using common::testing::processorSeconds;
-using common::testing::ScriptedDialogs;
+using mirabow::testing::BoxesEndingTheLoop;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
 
@@ -35,28 +36,6 @@ protected:
         paints += event->type() == QEvent::Paint;
         return false;
     }
-};
-
-// The scripted boxes, which also end the test's event loop as the first box opens: the race is over.
-class BoxesEndingTheLoop final : public common::Dialogs {
-public:
-    explicit BoxesEndingTheLoop(QEventLoop &loop) : loop(loop) {}
-    void message(QWidget *parent, const QString &text, const QString &title, common::MessageIcon icon,
-                 common::MessageButtons buttons, common::MessageAnswered answered) override
-    {
-        boxes.message(parent, text, title, icon, buttons, std::move(answered));
-        loop.quit();
-    }
-    void input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer,
-               common::InputAnswered answered) override
-    {
-        boxes.input(parent, prompt, title, defaultAnswer, std::move(answered));
-        loop.quit();
-    }
-    ScriptedDialogs boxes;
-
-private:
-    QEventLoop &loop;
 };
 
 } // namespace
