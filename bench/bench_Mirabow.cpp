@@ -29,7 +29,6 @@
 
 using namespace mirabow;
 using common::testing::FakeTimer;
-using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
 
