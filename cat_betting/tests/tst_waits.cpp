@@ -74,7 +74,7 @@ struct Race {
 
 struct Wait {
     const char *name;
-    int atWait;                   // the timed wait to act in, or 0 for a box
+    int atWait;                   // the wait to act in, or 0 for a box
     Message box;                  // the box to act under
     QList<MessageAnswer> answers; // the player's answers to the boxes, in order
     int stopAtWait;               // stop is pressed in this step wait (0: never)
