@@ -124,6 +124,18 @@ private:
         return qobject_cast<QDialog *>(window) && !window->testAttribute(Qt::WA_Moved);
     }
 
+    // Its size, or a little more where its scrolling client would not show its whole layout: the
+    // menu bar above it may stand taller once the window is made than its first measure said.
+    QSize wantedSize() const
+    {
+        const QSize size = window->size();
+        const auto *client = window->findChild<ScrollingClient *>();
+        if (!client)
+            return size;
+        const QSize missing = client->widget()->minimumSize() - client->size();
+        return size + missing.expandedTo(QSize(0, 0));
+    }
+
     void fit()
     {
         const QMargins margins = frameMargins(window);
@@ -136,7 +148,7 @@ private:
         const QRect available = screen->availableGeometry();
         QRect reach(QPoint(0, 0), frame.size());
         if (window->minimumSize() != window->maximumSize()) {
-            const QSize client = fitSize(window->size(), window->minimumSize(),
+            const QSize client = fitSize(wantedSize(), window->minimumSize(),
                                          available.marginsRemoved(margins).size(), scrollBarOf(window));
             if (client != window->size()) {
                 window->resize(client);

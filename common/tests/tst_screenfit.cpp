@@ -1,11 +1,13 @@
 // Fitting windows onto their screen: the shortest move into the available area, a window that cannot
-// shrink kept with its controls in the area, the size of one that can, and a dialog placed at its usual
-// position on a 1280 by 800 screen at scale 2.
+// shrink kept with its controls in the area, the size of one that can, a dialog placed at its usual
+// position on a 1280 by 800 screen at scale 2, and a scrolling client given the room of its layout.
 #include "common/screenfit.h"
 #include "common/testing/offscreenscreen.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -23,6 +25,7 @@ private slots:
     void resizableWindowsShrinkToTheRoom();
     void aDialogPastTheEdgeIsPlacedWhole();
     void aDialogThatFitsKeepsItsUsualPosition();
+    void aScrollingClientGetsTheRoomOfItsLayoutWhereThereIsRoom();
 };
 
 void TestScreenFit::framesMoveTheShortestWayOntoTheScreen_data()
@@ -137,6 +140,20 @@ void TestScreenFit::aDialogThatFitsKeepsItsUsualPosition()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.geometry(), QRect(125, 144, 300, 200));
+}
+
+// A window sized before its menu bar stood at its final height (under Wine it grows when the window is
+// made) is given the room its layout needs, so it shows no scroll bar on a screen large enough.
+void TestScreenFit::aScrollingClientGetsTheRoomOfItsLayoutWhereThereIsRoom()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Menu"));
+    window.setCentralWidget(new common::ScrollingClient(new QWidget, QSize(300, 200), &window));
+    window.resize(300, 200); // without the menu bar
+    common::keepOnScreen(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.findChild<common::ScrollingClient *>()->viewport()->size(), QSize(300, 200));
 }
 
 int main(int argc, char *argv[])
