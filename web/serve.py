@@ -6,7 +6,7 @@ browser that accepts that encoding, the best first, with validators (ETag, Last-
 browser ask whether its copy is still good and be answered 304 Not Modified, and for a file whose name
 carries a hash of its content (smallgames.0123abcdef.wasm) the word that it never changes, so that a
 browser keeps it without asking; the other files (the pages, the service worker, the manifests) are
-to be asked about each time. Each request is logged with the bytes of the body sent.
+to be asked about each time. Each request is logged with the bytes of its answer, headers and body.
 
 serve.py FOLDER [--port N] [--page PAGE]   (port 0 takes a free port; the address is printed)
 """
@@ -65,9 +65,28 @@ def matches(header, tag):
     return "*" in tags or any(item.removeprefix("W/") == tag for item in tags)
 
 
+class CountingWriter:
+    """The connection's writer, counting the bytes written through it."""
+
+    def __init__(self, writer):
+        self.writer = writer
+        self.count = 0
+
+    def write(self, data):
+        self.count += len(data)
+        return self.writer.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.writer, name)
+
+
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     folder = "."
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile)
 
     def handle(self):
         try:
@@ -94,9 +113,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         return local if os.path.isfile(local) else None
 
     def answer(self, send_body):
-        self.body_sent = 0
+        before = self.wfile.count
         code = self.send_answer(send_body)
-        self.log_message('"%s" %s %s', self.requestline, code, self.body_sent)
+        self.log_message('"%s" %s %s', self.requestline, code, self.wfile.count - before)
 
     def send_answer(self, send_body):
         """Sends the answer to the request, its body too if asked; gives its status code."""
@@ -107,7 +126,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.send_headers(404, {"Content-Type": "text/plain; charset=utf-8", "Cache-Control": ASK_EACH_TIME},
                               len(body))
             if send_body:
-                self.send_body([body])
+                self.wfile.write(body)
             return 404
         encoding, sent = self.best_copy(path)
         status = os.stat(sent)
@@ -128,13 +147,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_headers(200, headers, status.st_size)
         if send_body:
             with open(sent, "rb") as file:
-                self.send_body(iter(lambda: file.read(1 << 16), b""))
+                while chunk := file.read(1 << 16):
+                    self.wfile.write(chunk)
         return 200
-
-    def send_body(self, chunks):
-        for chunk in chunks:
-            self.wfile.write(chunk)
-            self.body_sent += len(chunk)
 
     def best_copy(self, path):
         accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
