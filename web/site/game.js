@@ -40,14 +40,17 @@
     const received = new Map(files.map((file) => [file, 0]));
     const contents = new Map();
 
-    // The share of every file's bytes received, on the bar and in words.
+    // The share of every file's bytes received, on the bar and in words; the words change (and a screen
+    // reader says them) once a percent.
     function showProgress() {
         let bytes = 0;
         for (const count of received.values())
             bytes += count;
         progress.max = total;
         progress.value = bytes;
-        status.textContent = texts.downloading.replace("{percent}", Math.floor((100 * bytes) / total));
+        const words = texts.downloading.replace("{percent}", Math.floor((100 * bytes) / total));
+        if (status.textContent !== words)
+            status.textContent = words;
     }
 
     // The body of `file` as it arrives, counted; it ends in an error unless it came whole.
