@@ -54,6 +54,13 @@ async function expectMenuOpens(game, chord) {
     await game.waitForPixels(belowMenu(game), (area) => differingPixels(area, closed) === 0, "the menu closed");
 }
 
+async function expectBoxOpens(game, chord, what) {
+    assert.ok(await prevented(game, chord), `${game.program}: ${chord} is the game's`);
+    await game.waitForBox(what);
+    await game.press("Escape");
+    await game.waitForNoBox();
+}
+
 // Keys that are the browser's: a new tab, a reload, the address bar.
 async function expectBrowsersKeys(game) {
     for (const chord of ["Control+KeyT", "F5", "Control+KeyL"])
@@ -81,11 +88,7 @@ async function kellisto(browser, site) {
         await game.waitForPixels(board, shows, what);
     }
 
-    assert.ok(await prevented(game, "Control+KeyG"), "Control+KeyG is the game's");
-    await game.waitForBox("the box asking for a level");
-    await game.press("Escape");
-    await game.waitForNoBox();
-
+    await expectBoxOpens(game, "Control+KeyG", "the box asking for a level");
     await expectMenuOpens(game, "Alt+KeyF");
     await expectBrowsersKeys(game);
     assert.equal(differingPixels(await game.pixels(board), level1), 0, "the browser's keys left the game as it was");
@@ -101,11 +104,7 @@ async function memory(browser, site) {
     assert.ok(await prevented(game, "Control+KeyN"), "Control+KeyN is the game's");
     await game.waitForPixels(caption, (title) => differingPixels(title, before) > 20, "the deal's caption");
 
-    assert.ok(await prevented(game, "Control+KeyA"), "Control+KeyA is the game's");
-    await game.waitForBox("the About dialog");
-    await game.press("Escape");
-    await game.waitForNoBox();
-
+    await expectBoxOpens(game, "Control+KeyA", "the About dialog");
     await expectMenuOpens(game, "Alt+KeyG");
     await expectBrowsersKeys(game);
     game.finish();
