@@ -95,8 +95,8 @@ endforeach()
 list(JOIN module_json ", " module_json)
 
 json_string("${site_sources}" sources_json)
-set(description "${CMAKE_CURRENT_BINARY_DIR}/site.json")
-file(GENERATE OUTPUT "${description}" CONTENT "{
+set(site_description "${CMAKE_CURRENT_BINARY_DIR}/site.json")
+file(GENERATE OUTPUT "${site_description}" CONTENT "{
   \"sources\": ${sources_json},
   \"module\": {${module_json}},
   \"games\": [
@@ -112,10 +112,10 @@ file(GENERATE OUTPUT "${description}" CONTENT "{
 file(GLOB site_source_files CONFIGURE_DEPENDS "${site_sources}/*")
 set(site_stamp "${CMAKE_CURRENT_BINARY_DIR}/site.stamp")
 add_custom_command(OUTPUT "${site_stamp}"
-    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/makesite.py" "${description}" "${GAMES_WEB_SITE}"
+    COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/makesite.py" "${site_description}" "${GAMES_WEB_SITE}"
             "${CMAKE_CURRENT_BINARY_DIR}/site-files.txt"
     COMMAND ${CMAKE_COMMAND} -E touch "${site_stamp}"
-    DEPENDS makesite.py "${description}" ${site_source_files} ${site_inputs} ${module} ${site_input_targets}
+    DEPENDS makesite.py "${site_description}" ${site_source_files} ${site_inputs} ${module} ${site_input_targets}
     COMMENT "Making the site in ${GAMES_WEB_SITE}"
     VERBATIM)
 add_custom_target(web_site ALL DEPENDS "${site_stamp}")
