@@ -12,7 +12,9 @@
     const language = smallgamesLanguage.choose(languages, Object.keys(site.texts));
     const texts = site.texts[language];
 
+    const game = document.body.dataset.game;
     document.documentElement.lang = language;
+    document.title = game ? site.names[game][language] : texts.siteName;
     for (const element of document.querySelectorAll("[data-text]"))
         element.textContent = texts[element.dataset.text];
     for (const element of document.querySelectorAll("[data-game-name]"))
@@ -37,6 +39,6 @@
         },
     };
     // The index has all it came for once it is loaded; a game's page once its game is shown.
-    if (!document.body.dataset.game)
+    if (!game)
         window.addEventListener("load", () => window.smallgamesPage.keepForOffline());
 })();
