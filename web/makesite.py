@@ -147,26 +147,24 @@ class SiteMaker:
                                    for size, path in game["icons"].items()}
                  for game in self.games}
         manifests = self.make_manifests()
-        language_script = self.copy_text("language.js")
+        language_script = self.copy_source("language.js")
         shared = {
-            "STYLE": self.copy_text("site.css"),
+            "STYLE": self.copy_source("site.css"),
             "PAGE_SCRIPT": self.source_text("language.js") + self.source_text("page.js"),
         }
         page_site = {"texts": self.texts, "names": self.names, "manifests": manifests,
                      "serviceWorker": "sw.js"}
         self.make_index(shared, icons, page_site)
-        game_script = self.copy_text("game.js")
+        game_script = self.copy_source("game.js")
         for game in self.games:
             self.make_game_page(game["program"], shared, icons, game_script,
                                 {**page_site, "names": {game["program"]: self.names[game["program"]]},
                                  "module": module, "languages": self.languages})
         self.make_service_worker(language_script)
 
-    def copy_text(self, name):
-        data = (self.sources / name).read_bytes()
-        url = self.site.add_hashed(name, data)
-        self.precached.append(url)
-        return url
+    def copy_source(self, name):
+        """One of the site's own sources, as it is: its address."""
+        return self.copy(self.sources / name, name)["url"]
 
     def add_page(self, name, text):
         self.site.add(name, text.encode())
