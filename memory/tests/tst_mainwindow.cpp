@@ -197,7 +197,8 @@ void TestMainWindow::pauseOnTheRealTimer()
     const qint64 ms = shown.elapsed();
     const double cpuSeconds = common::testing::processorSeconds() - cpuBefore;
 
-    QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
+    // Whole milliseconds: a wait of 500.4 ms reads 500.
+    QVERIFY2(ms >= 500 && ms < 800, qPrintable(QString::number(ms)));
     QVERIFY2(cpuSeconds < ms / 1000.0 / 10,
              qPrintable(QStringLiteral("CPU %1 s of %2 ms").arg(cpuSeconds).arg(ms)));
     QCOMPARE(w.facesShown(), 0);
