@@ -96,7 +96,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
                           QColor(64, 64, 64));
     line->setObjectName(QStringLiteral("lin_HorizontalLine1"));
     line->setAccessibleName(tr("分隔線"));
-    makeLabel(this, "AuthorLabel", tr("推箱小組 製作"), place(720, 1200, 2760, 348),
+    makeLabel(this, "AuthorLabel", tr("小遊戲工作室 製作"), place(720, 1200, 2760, 348),
               windowsFont(QStringLiteral("MS Sans Serif"), 12, true));
     makeLabel(this, "Label1", tr("九個關卡與所有圖案皆為原創"), place(720, 1680, 3000, 228),
               windowsFont(QStringLiteral("MS Sans Serif"), 7.8, true));

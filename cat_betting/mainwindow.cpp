@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -78,9 +79,15 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     common::paintColours(this, Qt::white, Qt::black);
     setAccessibleName(windowTitle());
 
+    table = new QWidget(this);
+    table->setObjectName(QStringLiteral("client"));
+    common::paintColours(table, Qt::white, Qt::black);
     buildTrack(); // first, so that the cats run over the lines
     buildTable();
     buildButtons();
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(new common::ScrollingClient(table, common::twipsSize(8475, 5640), this));
     placeOnScreen();
 
     race.load();
@@ -88,8 +95,8 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
 
 void MainWindow::placeOnScreen()
 {
-    // The client area opens where it was placed, not centred, and moves only where the screen is too
-    // small for that place (a high scale factor on a small desktop).
+    // The client area opens where it was placed, not centred, and moves (or, too large, shrinks and
+    // scrolls) only where the screen is too small for that place (a high scale factor on a small desktop).
     common::placeOnScreen(this, QRect(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
                                       common::twipsSize(8475, 5640)));
 }
@@ -97,7 +104,7 @@ void MainWindow::placeOnScreen()
 void MainWindow::buildTrack()
 {
     const auto line = [this](const QString &name, const QString &role, QPoint from, QPoint to) {
-        auto *shape = new LineShape(this, from, to);
+        auto *shape = new LineShape(table, from, to);
         shape->setObjectName(name);
         shape->setAccessibleName(role);
         return shape;
@@ -117,7 +124,7 @@ void MainWindow::buildTrack()
     for (int box = 0; box < 2 * CatCount; ++box) {
         const int cat = box % CatCount;
         const Pose pose = box < CatCount ? Pose::Leap : Pose::Landing;
-        catBoxes[box] = new CatBox(this, cat, pose, StartX, laneTop(cat), CatWidth, 495);
+        catBoxes[box] = new CatBox(table, cat, pose, StartX, laneTop(cat), CatWidth, 495);
         catBoxes[box]->setObjectName(QStringLiteral("cat(%1)").arg(box));
         catBoxes[box]->setAccessibleName(
             (pose == Pose::Leap ? tr("%1（躍起）") : tr("%1（落地）")).arg(catName(cat)));
@@ -127,7 +134,7 @@ void MainWindow::buildTrack()
 QLabel *MainWindow::addLabel(const QString &name, const QString &caption, const QFont &font, QRect place,
                              bool bordered)
 {
-    auto *label = new QLabel(caption, this);
+    auto *label = new QLabel(caption, table);
     label->setObjectName(name);
     label->setFont(font);
     label->setGeometry(place);
@@ -180,7 +187,7 @@ void MainWindow::buildButtons()
 {
     const QFont betFont = windowsFont(QStringLiteral("新細明體"), 9, false, ChineseBig5Charset);
     for (int cat = 0; cat < CatCount; ++cat) {
-        auto *button = new QPushButton(catName(cat), this);
+        auto *button = new QPushButton(catName(cat), table);
         button->setObjectName(QStringLiteral("c%1").arg(cat + 1));
         button->setFont(betFont);
         button->setGeometry(twipsRect(6120, laneTop(cat), 735, 495));
@@ -191,14 +198,14 @@ void MainWindow::buildButtons()
         });
         betButtons[cat] = button;
     }
-    startButton = new QPushButton(tr("開跑囉！"), this);
+    startButton = new QPushButton(tr("開跑囉！"), table);
     startButton->setObjectName(QStringLiteral("start"));
     startButton->setGeometry(twipsRect(600, 4440, 1695, 735));
     connect(startButton, &QPushButton::clicked, this, [this] {
         if (race.runRace() == RaceResult::NoBet)
             openBox(noBetRefusal());
     });
-    stopButton = new QPushButton(tr("不玩了啦！"), this);
+    stopButton = new QPushButton(tr("不玩了啦！"), table);
     stopButton->setObjectName(QStringLiteral("stop"));
     stopButton->setGeometry(twipsRect(3120, 4440, 1695, 735));
     connect(stopButton, &QPushButton::clicked, this, [this] { race.stop(); });

@@ -64,6 +64,7 @@ private:
     common::Ending &ending;
     CatRace race;
 
+    QWidget *table = nullptr; // every control, in a client area that scrolls on a screen too small for it
     std::array<CatBox *, 2 * CatCount> catBoxes{}; // leap poses, then landing poses
     std::array<QLabel *, CatCount> oddsLabels{};
     std::array<QLabel *, CatCount> betLabels{};

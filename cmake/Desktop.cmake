@@ -1,5 +1,6 @@
 # add_game_desktop_files(TARGET <program> ID <reverse-DNS id> NAME <name> NAME_ZH <name in zh_TW>
-#                        NAME_ZH_CN <name in zh_CN> COMMENT <one line> COMMENT_ZH <one line in zh_TW>
+#                        NAME_ZH_CN <name in zh_CN> KIND <what the game is, in a few English words>
+#                        COMMENT <one line> COMMENT_ZH <one line in zh_TW>
 #                        COMMENT_ZH_CN <one line in zh_CN> CATEGORIES <Game;…;>
 #                        ICON_SOURCES <sources of the icon tool…> [ICON_LIBRARIES <targets…>]
 #                        [WORKING_DIRECTORY <folder under the prefix the entry starts the program in>])
@@ -12,7 +13,8 @@
 # games.tsv in the build folder, the one list of games the scripts and the desktop tests read: program,
 # id, name and the folder under the prefix the program starts in (empty: no particular one).
 # On Windows the program is a GUI program with the icon and version information, and the Start menu
-# gets a shortcut under the game's name instead of the Linux desktop files.
+# gets a shortcut under the game's name instead of the Linux desktop files: the Chinese names say what
+# the game is, and the English one is the name with its KIND ("Zembrik – memory game").
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/BuildTools.cmake)
 
@@ -99,9 +101,10 @@ endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _write_game_list)
 
 function(add_game_desktop_files)
-    set(one TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN WORKING_DIRECTORY)
+    set(one TARGET ID NAME NAME_ZH NAME_ZH_CN KIND COMMENT COMMENT_ZH COMMENT_ZH_CN WORKING_DIRECTORY)
     cmake_parse_arguments(GAME "" "${one}" "CATEGORIES;ICON_SOURCES;ICON_LIBRARIES;KEYS" ${ARGN})
-    foreach(required TARGET ID NAME NAME_ZH NAME_ZH_CN COMMENT COMMENT_ZH COMMENT_ZH_CN CATEGORIES ICON_SOURCES)
+    foreach(required TARGET ID NAME NAME_ZH NAME_ZH_CN KIND COMMENT COMMENT_ZH COMMENT_ZH_CN CATEGORIES
+                     ICON_SOURCES)
         if(NOT GAME_${required})
             message(FATAL_ERROR "add_game_desktop_files: ${required} is missing")
         endif()
@@ -209,7 +212,8 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     install(TARGETS ${GAME_TARGET} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     if(WIN32)
         game_windows_program(${GAME_TARGET} NAME "${GAME_NAME}" NAME_ZH "${GAME_NAME_ZH}"
-                             DESCRIPTION "${GAME_COMMENT}" DESCRIPTION_ZH "${GAME_COMMENT_ZH}"
+                             NAME_ZH_CN "${GAME_NAME_ZH_CN}" DESCRIPTION "${GAME_COMMENT}"
+                             DESCRIPTION_ZH "${GAME_COMMENT_ZH}" DESCRIPTION_ZH_CN "${GAME_COMMENT_ZH_CN}"
                              ICON "${windows_icon}")
     endif()
 
@@ -219,7 +223,8 @@ Q_COREAPP_STARTUP_FUNCTION(setDesktopId)
     endif()
     set_property(GLOBAL APPEND PROPERTY GAMES_DESKTOP_LIST
                  "${GAME_TARGET}\t${GAME_ID}\t${GAME_NAME}\t${start_dir}")
-    # What the Windows installer says of the game, in both languages.
-    set_property(GLOBAL APPEND PROPERTY GAMES_PACKAGE_TEXTS
-                 "${GAME_TARGET}\t${GAME_NAME_ZH}\t${GAME_COMMENT}\t${GAME_COMMENT_ZH}")
+    # What the Windows installer says of the game, in each of its languages.
+    string(CONCAT texts "${GAME_TARGET}\t${GAME_KIND}\t${GAME_COMMENT}\t${GAME_NAME_ZH}\t${GAME_COMMENT_ZH}\t"
+                        "${GAME_NAME_ZH_CN}\t${GAME_COMMENT_ZH_CN}")
+    set_property(GLOBAL APPEND PROPERTY GAMES_PACKAGE_TEXTS "${texts}")
 endfunction()

@@ -50,3 +50,28 @@ function(game_test_path variable path)
     endif()
     set(${variable} "${path}" PARENT_SCOPE)
 endfunction()
+
+# add_game_wine_test(<game> <concern> DPIS <dpi...> [SCREEN <WxH>] [WORK_AREA <WxH>])
+# Cross-built for Windows, tst_<game>_<concern> runs once more under Wine with Qt's Windows platform at
+# each DPI (cmake/windows/at-each-dpi), as tst_<game>_<concern>_wine: with SCREEN on real windows of an
+# X server of that size, and with WORK_AREA the screen's work area only that large.
+function(add_game_wine_test game concern)
+    cmake_parse_arguments(ARG "" "SCREEN;WORK_AREA" "DPIS" ${ARGN})
+    if(NOT (CMAKE_CROSSCOMPILING AND GAMES_WINE_RUN))
+        return()
+    endif()
+    set(screen "")
+    if(ARG_SCREEN)
+        list(APPEND screen --screen ${ARG_SCREEN})
+    endif()
+    if(ARG_WORK_AREA)
+        list(APPEND screen --work-area ${ARG_WORK_AREA})
+    endif()
+    set(name tst_${game}_${concern})
+    list(JOIN ARG_DPIS " " dpis)
+    add_test(NAME ${name}_wine
+        COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/windows/at-each-dpi ${screen}
+            "${CMAKE_CURRENT_BINARY_DIR}/${concern}" "${dpis}" "${GAMES_WINE_RUN}" ${GAMES_WINE_DLL_ARGUMENTS}
+            $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_wine PROPERTIES LABELS "windows;${game}" TIMEOUT 300 RUN_SERIAL TRUE)
+endfunction()

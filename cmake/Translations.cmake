@@ -49,14 +49,9 @@ function(game_translations target game)
 endfunction()
 
 # On Windows the programs carry Qt's translations: beside the programs in the build, where the games and
-# the tests find them, and in the install. Built for the web they are packed with the module, in the
-# page's file system where the module's qt.conf puts Qt's translations folder (web/qt.conf).
-if(EMSCRIPTEN)
-    foreach(translation IN LISTS GAMES_QT_TRANSLATIONS)
-        cmake_path(GET translation FILENAME name)
-        games_add_web_data("${translation}" AS "/qt/translations/${name}")
-    endforeach()
-elseif(WIN32)
+# the tests find them, and in the install. The web site serves each language's on its own, with that
+# language's faces (web/CMakeLists.txt).
+if(WIN32)
     foreach(folder bin tests)
         file(COPY ${GAMES_QT_TRANSLATIONS} DESTINATION "${CMAKE_BINARY_DIR}/${folder}/translations")
     endforeach()

@@ -121,19 +121,44 @@ function(rc_wide_string text out_var)
     set(${out_var} "${escaped}" PARENT_SCOPE)
 endfunction()
 
-# game_windows_program(<target> NAME <title> NAME_ZH <title in zh_TW> DESCRIPTION <one line>
-#                      DESCRIPTION_ZH <one line in zh_TW> ICON <.ico file made by the build>)
+# rc_string_table(<language id, 4 hex digits> <out_var> COMPANY <maker> DESCRIPTION <one line>
+#                 COPYRIGHT <notice> PRODUCT <name> [FILE <program's name>])
+# One language's string table of a program's version information, its texts in UTF-8.
+function(rc_string_table language out_var)
+    cmake_parse_arguments(ARG "" "COMPANY;DESCRIPTION;COPYRIGHT;PRODUCT;FILE" "" ${ARGN})
+    set(table "        BLOCK \"${language}04B0\"\n        BEGIN\n")
+    foreach(entry "CompanyName;${ARG_COMPANY}" "FileDescription;${ARG_DESCRIPTION}"
+                  "FileVersion;${PROJECT_VERSION}" "InternalName;${ARG_FILE}"
+                  "LegalCopyright;${ARG_COPYRIGHT}" "OriginalFilename;${ARG_FILE}.exe"
+                  "ProductName;${ARG_PRODUCT}" "ProductVersion;${PROJECT_VERSION}")
+        list(GET entry 0 name)
+        list(GET entry 1 text)
+        rc_wide_string("${text}" escaped)
+        string(APPEND table "            VALUE \"${name}\", L\"${escaped}\"\n")
+    endforeach()
+    string(APPEND table "        END")
+    set(${out_var} "${table}" PARENT_SCOPE)
+endfunction()
+
+# game_windows_program(<target> NAME <title> NAME_ZH <title in zh_TW> NAME_ZH_CN <title in zh_CN>
+#                      DESCRIPTION <one line> DESCRIPTION_ZH <in zh_TW> DESCRIPTION_ZH_CN <in zh_CN>
+#                      ICON <.ico file made by the build>)
 # A GUI program (no console window) that carries its icon and its version information in Traditional
-# Chinese and English.
+# Chinese, Simplified Chinese and English, each with the maker's name in that language.
 function(game_windows_program target)
-    cmake_parse_arguments(ARG "" "NAME;NAME_ZH;DESCRIPTION;DESCRIPTION_ZH;ICON" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;NAME_ZH;NAME_ZH_CN;DESCRIPTION;DESCRIPTION_ZH;DESCRIPTION_ZH_CN;ICON"
+                          "" ${ARGN})
+    rc_string_table(0404 zh_tw COMPANY "${GAMES_DEVELOPER_ZH}" DESCRIPTION "${ARG_DESCRIPTION_ZH}"
+        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER_ZH}，${GAMES_LICENSE} 授權" PRODUCT "${ARG_NAME_ZH}"
+        FILE "${target}")
+    rc_string_table(0804 zh_cn COMPANY "${GAMES_DEVELOPER_ZH_CN}" DESCRIPTION "${ARG_DESCRIPTION_ZH_CN}"
+        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER_ZH_CN}，${GAMES_LICENSE} 许可"
+        PRODUCT "${ARG_NAME_ZH_CN}" FILE "${target}")
+    rc_string_table(0409 en COMPANY "${GAMES_DEVELOPER}" DESCRIPTION "${ARG_DESCRIPTION}"
+        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER}, ${GAMES_LICENSE} licence" PRODUCT "${ARG_NAME}"
+        FILE "${target}")
+    set(GAME_STRING_TABLES "${zh_tw}\n${zh_cn}\n${en}")
     set(GAME_TARGET "${target}")
-    set(GAME_NAME "${ARG_NAME}")
-    rc_wide_string("${ARG_NAME_ZH}" GAME_NAME_ZH)
-    set(GAME_DESCRIPTION "${ARG_DESCRIPTION}")
-    rc_wide_string("${ARG_DESCRIPTION_ZH}" GAME_DESCRIPTION_ZH)
-    rc_wide_string("Copyright (C) 2026 ${GAMES_DEVELOPER_ZH}，${GAMES_LICENSE} 授權" GAME_COPYRIGHT_ZH)
-    rc_wide_string("${GAMES_DEVELOPER_ZH}" GAME_DEVELOPER_ZH)
     set(GAME_ICO "${ARG_ICON}")
     set(rc "${CMAKE_BINARY_DIR}/windows/${target}.rc")
     configure_file("${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in" "${rc}" @ONLY)

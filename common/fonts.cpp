@@ -141,12 +141,13 @@ void forgetSubstitutes()
 }
 
 #ifdef Q_OS_WASM
-// The browser has no fonts to offer: the web build carries the faces, cut down to the games'
-// characters, in its resources. They are registered once, however often the language changes.
+// The browser has no fonts to offer: the page writes the faces of its language, cut down to the
+// games' characters, into /web-fonts before the game starts. They are registered once, however often
+// the language changes.
 void registerCarriedFaces()
 {
     static const bool registered = [] {
-        const QDir faces(QStringLiteral(":/web-fonts"));
+        const QDir faces(QStringLiteral("/web-fonts"));
         for (const QString &face : faces.entryList(QDir::Files))
             QFontDatabase::addApplicationFont(faces.filePath(face));
         return true;

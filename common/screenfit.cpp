@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -19,15 +22,49 @@ namespace common {
 
 namespace {
 
-// How far a span starting at `start` with `length` must move to lie within [low, high); a span longer
-// than the room keeps its start at `low`.
-int shiftInto(int start, int length, int low, int high)
+// How far a span starting at `start` with `length` must move to lie within [low, high). A span longer
+// than the room starts at `low`, unless the part of it from `reachStart` to `reachEnd` (offsets from
+// its start) would then end past `high`: then it moves back until that part ends at `high`, but no
+// further than that part's start at `low`.
+int shiftInto(int start, int length, int reachStart, int reachEnd, int low, int high)
 {
-    if (length >= high - low || start < low)
-        return low - start;
-    if (start + length > high)
-        return high - (start + length);
-    return 0;
+    if (length <= high - low) {
+        if (start < low)
+            return low - start;
+        if (start + length > high)
+            return high - (start + length);
+        return 0;
+    }
+    const int overrun = low + reachEnd - high;
+    const int back = overrun > 0 ? std::min(overrun, std::max(reachStart, 0)) : 0;
+    return low - back - start;
+}
+
+// Where the controls of a window are, in its client coordinates: the span of the visible widgets in it
+// that hold no visible widgets of their own (a panel that only holds others does not count).
+QRect controlsReach(const QWidget *window)
+{
+    QRect reach;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->isWindow() || !control->isVisibleTo(window))
+            continue;
+        const auto holdsOthers = [control] {
+            const auto inside = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            return std::any_of(inside.begin(), inside.end(),
+                               [control](const QWidget *child) { return child->isVisibleTo(control); });
+        };
+        if (!holdsOthers())
+            reach |= QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    }
+    return reach;
+}
+
+// The width of the scroll bar that the window's scrolling client shows when it is made smaller; 0 for a
+// window without one.
+int scrollBarOf(const QWidget *window)
+{
+    const auto *client = window->findChild<ScrollingClient *>();
+    return client ? client->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, client) : 0;
 }
 
 // The frame around a shown top-level window's client area, in its logical pixels.
@@ -87,6 +124,18 @@ private:
         return qobject_cast<QDialog *>(window) && !window->testAttribute(Qt::WA_Moved);
     }
 
+    // Its size, or a little more where its scrolling client would not show its whole layout: the
+    // menu bar above it may stand taller once the window is made than its first measure said.
+    QSize wantedSize() const
+    {
+        const QSize size = window->size();
+        const auto *client = window->findChild<ScrollingClient *>();
+        if (!client)
+            return size;
+        const QSize missing = client->widget()->minimumSize() - client->size();
+        return size + missing.expandedTo(QSize(0, 0));
+    }
+
     void fit()
     {
         const QMargins margins = frameMargins(window);
@@ -97,15 +146,19 @@ private:
         if (!screen)
             return;
         const QRect available = screen->availableGeometry();
+        QRect reach(QPoint(0, 0), frame.size());
         if (window->minimumSize() != window->maximumSize()) {
-            const QSize room = available.marginsRemoved(margins).size();
-            const QSize client = window->size().boundedTo(room).expandedTo(window->minimumSize());
+            const QSize client = fitSize(wantedSize(), window->minimumSize(),
+                                         available.marginsRemoved(margins).size(), scrollBarOf(window));
             if (client != window->size()) {
                 window->resize(client);
                 frame.setSize(client.grownBy(margins));
+                reach.setSize(frame.size());
             }
+        } else {
+            reach = controlsReach(window).translated(margins.left(), margins.top());
         }
-        const QRect fitted = fitRect(frame, available);
+        const QRect fitted = fitRect(frame, available, reach);
         if (fitted != frame)
             window->move(window->pos() + (fitted.topLeft() - frame.topLeft()));
     }
@@ -117,11 +170,28 @@ private:
 
 QRect fitRect(const QRect &frame, const QRect &available)
 {
-    const int dx =
-        shiftInto(frame.left(), frame.width(), available.left(), available.left() + available.width());
-    const int dy =
-        shiftInto(frame.top(), frame.height(), available.top(), available.top() + available.height());
+    return fitRect(frame, available, QRect(QPoint(0, 0), frame.size()));
+}
+
+QRect fitRect(const QRect &frame, const QRect &available, const QRect &reach)
+{
+    const int dx = shiftInto(frame.left(), frame.width(), reach.left(), reach.left() + reach.width(),
+                             available.left(), available.left() + available.width());
+    const int dy = shiftInto(frame.top(), frame.height(), reach.top(), reach.top() + reach.height(),
+                             available.top(), available.top() + available.height());
     return frame.translated(dx, dy);
+}
+
+QSize fitSize(const QSize &usual, const QSize &minimum, const QSize &room, int scrollBar)
+{
+    QSize size = usual.boundedTo(room);
+    const bool scrollsDown = size.height() < usual.height();
+    const bool scrollsAcross = size.width() < usual.width();
+    if (scrollsDown)
+        size.setWidth(std::min(room.width(), size.width() + scrollBar));
+    if (scrollsAcross)
+        size.setHeight(std::min(room.height(), size.height() + scrollBar));
+    return size.expandedTo(minimum);
 }
 
 void placeOnScreen(QWidget *window, const QRect &usual)
@@ -134,6 +204,16 @@ void keepOnScreen(QWidget *window)
 {
     if (!window->findChild<QObject *>(QLatin1String(ScreenKeeper::Name), Qt::FindDirectChildrenOnly))
         new ScreenKeeper(window);
+}
+
+ScrollingClient::ScrollingClient(QWidget *layout, QSize layoutSize, QWidget *parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("scrollingClient"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the controls take the keys, as in a window without it
+    layout->setMinimumSize(layoutSize);
+    setWidgetResizable(true); // the layout fills all the room there is, and scrolls where there is less
+    setWidget(layout);
 }
 
 } // namespace common

@@ -102,10 +102,12 @@ MainWindow::MainWindow(common::RandomSource &random, common::Timer &timer, commo
     client->installEventFilter(this);
     board = client;
     paintWindowColours(client);
-    setCentralWidget(client);
+    const QSize boardSize = common::twipsSize(6285, 5490);
+    boardView = new common::ScrollingClient(client, boardSize, this);
+    setCentralWidget(boardView);
     buildBoard(client);
     buildMenu();
-    resize(common::twipsSize(6285, 5490) + QSize(0, menuBar()->sizeHint().height()));
+    resize(boardSize + QSize(0, menuBar()->sizeHint().height()));
     common::keepOnScreen(this);
 }
 
@@ -269,6 +271,7 @@ void MainWindow::moveCursor(int position)
     cursor = position;
     cursorMark->setGeometry(cellFrames[cursor]->geometry());
     cursorMark->raise();
+    boardView->ensureWidgetVisible(cellFrames[cursor], 0, 0);
 }
 
 // A screen reader follows the cursor: the card under it is read as if it had the focus.

@@ -25,6 +25,7 @@ class ClickLabel;
 class Dialogs;
 class Ending;
 class RandomSource;
+class ScrollingClient;
 class Timer;
 } // namespace common
 
@@ -79,6 +80,7 @@ private:
     QPointer<AboutDialog> aboutWindow;
 
     QWidget *board = nullptr;
+    common::ScrollingClient *boardView = nullptr; // scrolls where the screen is too small for the board
     QWidget *cursorMark = nullptr;
     QLabel *triesCaption = nullptr;
     QLabel *triesLabel = nullptr;

@@ -8,10 +8,13 @@ the texts it can be asked to draw, always with printable ASCII for numbers and t
             source text of the translation files, with Qt's own words in Traditional Chinese
   LANGUAGE  the translations into that language (<game>_LANGUAGE.ts), with Qt's words in it
   all       every text of every language
+  TEXTS@FOLDER  the same texts of one folder's sources and translations alone, without Qt's words:
+            for a face that only that folder's game asks for
 A face keeps its name table, so it registers under its real family name. A text whose character is
 left out is seen by the browser tests, which ask the page for characters no face can draw.
 
 fontsubset.py OUT_DIR SOURCE_ROOT FOLDER... [--qt LANGUAGE=QTBASE_TS...] -- FONT_FILE[#INDEX]=NAME:TEXTS...
+A NAME may hold folders (zh-Hant/ming): the face is written to OUT_DIR/NAME.ttf.
 """
 import logging
 import pathlib
@@ -58,19 +61,28 @@ def language_of(ts_file):
     return match.group(1) if match else None
 
 
+def folder_texts(root, folder):
+    """The characters of each language's texts in one folder, by the language's name."""
+    groups = {ORIGINAL: set()}
+    for path in sorted((root / folder).rglob("*")):
+        if NOT_SHOWN.intersection(path.relative_to(root).parts):
+            continue
+        if path.suffix in (".cpp", ".h"):
+            groups[ORIGINAL] |= source_characters(path)
+        elif path.suffix == ".ts":
+            groups[ORIGINAL] |= ts_characters(path, {"source"})
+            translated = ts_characters(path, {"translation", "numerusform"})
+            groups.setdefault(language_of(path), set()).update(translated)
+    return groups
+
+
 def collect(root, folders, qt_words):
     """The characters of each text group, by its name."""
     groups = {ORIGINAL: set()}
     for folder in folders:
-        for path in sorted((root / folder).rglob("*")):
-            if NOT_SHOWN.intersection(path.relative_to(root).parts):
-                continue
-            if path.suffix in (".cpp", ".h"):
-                groups[ORIGINAL] |= source_characters(path)
-            elif path.suffix == ".ts":
-                groups[ORIGINAL] |= ts_characters(path, {"source"})
-                translated = ts_characters(path, {"translation", "numerusform"})
-                groups.setdefault(language_of(path), set()).update(translated)
+        for name, characters in folder_texts(root, folder).items():
+            groups.setdefault(name, set()).update(characters)
+            groups[f"{name}@{folder}"] = characters
     for language, ts_file in qt_words.items():
         group = ORIGINAL if language == ORIGINAL_QT_LANGUAGE else language
         groups.setdefault(group, set()).update(
@@ -101,6 +113,7 @@ def subset_face(face_entry, groups, out_dir):
     subsetter.populate(text=groups[texts])
     subsetter.subset(font)
     out = out_dir / f"{name}.ttf"
+    out.parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(font, str(out), options)
     return out, texts
 

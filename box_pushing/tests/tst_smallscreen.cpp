@@ -1,12 +1,15 @@
-// The window and its dialogs on a 1280 by 800 screen at scale 2 (640 by 400 in layout pixels), where
-// their usual positions would run past the right and bottom edges: each opens whole on the screen,
-// moved no further than it must.
+// The window and its dialogs in the 1280 by 720 pixels at scale 2 (640 by 360 in layout pixels) that
+// Windows' own task bar leaves of a 1280 by 800 screen: none of them can be made smaller, and the window
+// and the rules dialog are taller than that. Each opens with every control whole on the screen, its
+// title bar there too unless its controls need the room: the window keeps it, the rules dialog gives it
+// up for its OK button. Offscreen here, and under Wine with real frames at 192 DPI
+// (tst_kellisto_smallscreen_wine).
 #include "box_pushing/dialogs.h"
 #include "box_pushing/levelfile.h"
 #include "box_pushing/mainwindow.h"
 
-#include "common/testing/offscreenscreen.h"
 #include "common/testing/scripteddialogs.h"
+#include "common/testing/smallscreen.h"
 #include "common/testing/testending.h"
 
 #include <QAction>
@@ -23,9 +26,10 @@ class TestSmallScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    void theWindowOpensWholeOnTheScreen();
-    void dialogsOpenWholeOnTheScreen_data();
-    void dialogsOpenWholeOnTheScreen();
+    void initTestCase();
+    void theWindowOpensWithItsControlsAndTitleBarOnTheScreen();
+    void dialogsOpenWithTheirControlsOnTheScreen_data();
+    void dialogsOpenWithTheirControlsOnTheScreen();
 };
 
 namespace {
@@ -37,37 +41,35 @@ QRect available()
 
 } // namespace
 
-void TestSmallScreen::theWindowOpensWholeOnTheScreen()
+void TestSmallScreen::initTestCase()
 {
-    QCOMPARE(available(), QRect(0, 0, 640, 400));
+    QCOMPARE(available().size() * QGuiApplication::primaryScreen()->devicePixelRatio(), QSize(1280, 720));
+}
+
+void TestSmallScreen::theWindowOpensWithItsControlsAndTitleBarOnTheScreen()
+{
     TestEnding ending;
     ScriptedDialogs dialogs;
     MainWindow window(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect frame = window.frameGeometry();
-    QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                         .arg(frame.x())
-                                                         .arg(frame.y())
-                                                         .arg(frame.width())
-                                                         .arg(frame.height())));
-    // Its usual place runs past both edges, so it ends up against both.
-    QCOMPARE(frame.right(), available().right());
-    QCOMPARE(frame.bottom(), available().bottom());
+    QVERIFY(window.frameGeometry().height() > available().height());
+    QCOMPARE(common::testing::controlsOutOfReach(&window), QStringList());
+    QCOMPARE(window.frameGeometry().top(), available().top());
 }
 
-void TestSmallScreen::dialogsOpenWholeOnTheScreen_data()
+void TestSmallScreen::dialogsOpenWithTheirControlsOnTheScreen_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QRect>("place"); // usual place (125, 144) and (176, 273), moved up only
-    QTest::newRow("rules") << "RuleMnu" << QRect(125, 0, 451, 400);
-    QTest::newRow("about") << "AboutMnu" << QRect(176, 202, 404, 198);
+    QTest::addColumn<bool>("titleBarShown");
+    QTest::newRow("rules") << "RuleMnu" << false;
+    QTest::newRow("about") << "AboutMnu" << true;
 }
 
-void TestSmallScreen::dialogsOpenWholeOnTheScreen()
+void TestSmallScreen::dialogsOpenWithTheirControlsOnTheScreen()
 {
     QFETCH(QString, action);
-    QFETCH(QRect, place);
+    QFETCH(bool, titleBarShown);
     TestEnding ending;
     ScriptedDialogs dialogs;
     MainWindow window(ending, dialogs, LevelFile({QStringLiteral(KELLISTO_MAP_DAT)}));
@@ -76,15 +78,21 @@ void TestSmallScreen::dialogsOpenWholeOnTheScreen()
     window.findChild<QAction *>(action)->trigger();
     QWidget *box = QApplication::activeModalWidget();
     QVERIFY(box);
-    const QRect seen = box->frameGeometry();
-    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKBut")), Qt::LeftButton);
-    QCOMPARE(seen, place);
-    QVERIFY(available().contains(seen));
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QStringList outOfReach = common::testing::controlsOutOfReach(box);
+    const bool frameWhole = common::testing::frameOnScreen(box);
+    auto *ok = box->findChild<QPushButton *>(QStringLiteral("OKBut"));
+    const int okBottom = ok->mapToGlobal(QPoint(0, ok->height() - 1)).y();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(outOfReach, QStringList());
+    QCOMPARE(frameWhole, titleBarShown);
+    if (!titleBarShown) // moved up no further than its lowest control, the OK button, needs
+        QCOMPARE(okBottom, available().bottom());
 }
 
 int main(int argc, char *argv[])
 {
-    common::testing::useOffscreenScreen(QSize(1280, 800), 2);
+    common::testing::useSmallScreen(QSize(1280, 720), 2);
     QApplication app(argc, argv);
     TestSmallScreen test;
     return QTest::qExec(&test, argc, argv);

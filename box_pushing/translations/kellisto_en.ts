@@ -16,8 +16,8 @@
         <translation>Separator</translation>
     </message>
     <message>
-        <source>推箱小組 製作</source>
-        <translation>Made by the Box Team</translation>
+        <source>小遊戲工作室 製作</source>
+        <translation>By the small games team</translation>
     </message>
     <message>
         <source>九個關卡與所有圖案皆為原創</source>
@@ -193,7 +193,7 @@
     <message>
         <source>本關重來</source>
         <comment>the button&apos;s picture, with room for a short word</comment>
-        <translation>Restart</translation>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,8 @@
         <translation>分隔线</translation>
     </message>
     <message>
-        <source>推箱小組 製作</source>
-        <translation>推箱小组 制作</translation>
+        <source>小遊戲工作室 製作</source>
+        <translation>小游戏工作室 制作</translation>
     </message>
     <message>
         <source>九個關卡與所有圖案皆為原創</source>

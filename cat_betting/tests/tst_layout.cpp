@@ -98,7 +98,7 @@ void TestLayout::controlsStandWhereTheyWereDrawn()
     Table t;
     QWidget *control = t.window.findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &t.window);
+    QCOMPARE(control->parentWidget(), t.window.findChild<QWidget *>("client"));
     QCOMPARE(control->geometry(), pixels);
     if (auto *label = qobject_cast<QLabel *>(control))
         QCOMPARE(label->text(), caption);
@@ -149,7 +149,8 @@ void TestLayout::textsUseTheirFaces()
 void TestLayout::everyControlSaysWhatItShows()
 {
     Table t;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(&t.window), QStringList());
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(t.window.findChild<QWidget *>("client")),
+             QStringList());
     const auto name = [&](const QString &control) {
         return QAccessible::queryAccessibleInterface(t.window.findChild<QWidget *>(control))
             ->text(QAccessible::Name);

@@ -17,6 +17,11 @@ namespace common::tools {
 
 namespace {
 
+// The largest side a Windows icon file can hold, and the largest icon drawn: a web app manifest asks
+// for 512 pixels.
+constexpr int LargestWindowsIcon = 256;
+constexpr int LargestIcon = 1024;
+
 void appendLittleEndian16(QByteArray &out, quint16 value)
 {
     const quint16 stored = qToLittleEndian(value);
@@ -90,9 +95,9 @@ int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size))
     for (qsizetype i = 3; i < arguments.size(); ++i) {
         bool isNumber = false;
         const int size = arguments[i].toInt(&isNumber);
-        if (!isNumber || size < 1 || size > 256) {
-            std::fprintf(stderr, "%s: %s is no icon size (1 to 256 pixels)\n", qPrintable(arguments[0]),
-                         qPrintable(arguments[i]));
+        if (!isNumber || size < 1 || size > LargestIcon) {
+            std::fprintf(stderr, "%s: %s is no icon size (1 to %d pixels)\n", qPrintable(arguments[0]),
+                         qPrintable(arguments[i]), LargestIcon);
             return 2;
         }
         sizes += size;
@@ -115,7 +120,8 @@ int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size))
                          qPrintable(path));
             return 1;
         }
-        pictures += pixmap;
+        if (size <= LargestWindowsIcon)
+            pictures += pixmap;
     }
     const QString iconFile = root.filePath(name + QStringLiteral(".ico"));
     if (!writeFile(iconFile, windowsIconFile(pictures))) {

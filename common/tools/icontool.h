@@ -11,8 +11,8 @@ namespace common::tools {
 
 // The tool's main: `<tool> <icon-root> <icon-name> <size>...` writes <icon-root>/<N>x<N>/apps/<icon-name>.png
 // for every size N (in pixels; the build names them), its pixels as common::windowIcon() reads them
-// beside it (<icon-name>.argb32), and <icon-root>/<icon-name>.ico holding them all. Returns the
-// process's exit code.
+// beside it (<icon-name>.argb32), and <icon-root>/<icon-name>.ico holding those of at most 256 pixels,
+// which is all that format holds. Returns the process's exit code.
 int writeIconTree(int argc, char *argv[], QPixmap (*draw)(int size));
 
 // A square picture's pixels, row by row, in premultiplied 32-bit ARGB in this machine's byte order:

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>小遊戲工作室 製作</source>
-        <translation>Made by the Small Games Studio</translation>
+        <translation>Made by the small games team</translation>
     </message>
     <message>
         <source>OK</source>

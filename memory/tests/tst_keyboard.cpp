@@ -72,7 +72,7 @@ void TestKeyboard::boardTakesTheFocus()
 {
     Window w;
     activate(w);
-    QWidget *board = w.mainWindow.centralWidget();
+    QWidget *board = w.board();
     board->clearFocus();
     QVERIFY(!board->hasFocus());
     QTest::keyClick(&w.mainWindow, Qt::Key_Tab);
@@ -91,7 +91,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     w.random.append(drawsFor({{0, 13}, {4, 9}, {17, 2}}));
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.mainWindow.windowTitle(), QString("遊戲進行中"));
-    QCOMPARE(QApplication::focusWidget(), w.mainWindow.centralWidget());
+    QCOMPARE(QApplication::focusWidget(), w.board());
     const auto pairs = pairsOf(w.state());
 
     // A mismatch: inside its pause every key that would turn a card is ignored, then both turn back.
@@ -158,7 +158,7 @@ void TestKeyboard::cursorRules()
     Window w;
     activate(w);
     w.deal();
-    w.mainWindow.centralWidget()->clearFocus();
+    w.board()->clearFocus();
     QTest::keyClick(&w.mainWindow, Qt::Key_Tab);
     for (const QChar step : steps) {
         switch (step.toLatin1()) {
@@ -205,7 +205,7 @@ void TestKeyboard::mousePlayerSeesTheSamePixels()
     Window w;
     activate(w);
     w.deal();
-    w.mainWindow.centralWidget()->clearFocus();
+    w.board()->clearFocus();
     const QImage before = pixels(w);
     QTest::keyClick(&w.mainWindow, Qt::Key_Tab);
     QCOMPARE(pixels(w), before); // the focus alone draws nothing
@@ -213,7 +213,7 @@ void TestKeyboard::mousePlayerSeesTheSamePixels()
     const QImage withCursor = pixels(w);
     QVERIFY(withCursor != before);
     // Only inside the card under the cursor.
-    const QRect cell = w.cellFrame(1)->geometry().translated(w.mainWindow.centralWidget()->pos());
+    const QRect cell(w.cellFrame(1)->mapTo(&w.mainWindow, QPoint(0, 0)), w.cellFrame(1)->size());
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
             if (!cell.contains(x, y) && before.pixel(x, y) != withCursor.pixel(x, y))

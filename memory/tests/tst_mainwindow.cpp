@@ -77,7 +77,7 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
     Window w;
     QCOMPARE(w.mainWindow.windowTitle(), QString("Zembrik"));
     QCOMPARE(common::testing::iconMismatches(w.mainWindow.windowIcon(), eyePixmap, {32, 64}), QString());
-    QCOMPARE(w.mainWindow.centralWidget()->size(), QSize(419, 366));
+    QCOMPARE(w.board()->size(), QSize(419, 366));
     QVERIFY(w.mainWindow.minimumSize() != w.mainWindow.maximumSize()); // sizable
     QCOMPARE(w.label("Label1")->text(), QString("次數："));
     QCOMPARE(w.label("Label1")->pos(), QPoint(168, 16));
@@ -110,13 +110,13 @@ void TestMainWindow::opensWithTwentyEmptyFrames()
     QCOMPARE(w.action("about")->shortcut(), QKeySequence("Ctrl+A"));
     // Dark text on grey, whatever the desktop theme.
     QCOMPARE(w.label("Label2")->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(w.mainWindow.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(w.board()->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 void TestMainWindow::cellsSayWhereTheyAreAndWhatTheyShow()
 {
     Window w;
-    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.mainWindow.centralWidget()), QStringList());
+    QCOMPARE(common::testing::controlsWithoutAccessibleName(w.board()), QStringList());
     // Heard as pictures, not as empty text labels.
     for (common::ClickLabel *cell : {w.cellFrame(1), w.cardFace(1)})
         QCOMPARE(QAccessible::queryAccessibleInterface(cell)->role(), QAccessible::Graphic);
@@ -197,7 +197,8 @@ void TestMainWindow::pauseOnTheRealTimer()
     const qint64 ms = shown.elapsed();
     const double cpuSeconds = common::testing::processorSeconds() - cpuBefore;
 
-    QVERIFY2(ms > 500 && ms < 800, qPrintable(QString::number(ms)));
+    // Whole milliseconds: a wait of 500.4 ms reads 500.
+    QVERIFY2(ms >= 500 && ms < 800, qPrintable(QString::number(ms)));
     QVERIFY2(cpuSeconds < ms / 1000.0 / 10,
              qPrintable(QStringLiteral("CPU %1 s of %2 ms").arg(cpuSeconds).arg(ms)));
     QCOMPARE(w.facesShown(), 0);

@@ -55,6 +55,7 @@ struct Window {
     {
         return mainWindow.findChild<common::ClickLabel *>(QStringLiteral("Image1(%1)").arg(k));
     }
+    QWidget *board() const { return mainWindow.findChild<QWidget *>(QStringLiteral("client")); }
     QLabel *label(const char *name) const { return mainWindow.findChild<QLabel *>(name); }
     QString tries() const { return label("Label2")->text(); }
     QAction *action(const char *name) const { return mainWindow.findChild<QAction *>(name); }

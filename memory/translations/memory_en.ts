@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>版權所有 © 2026 小遊戲工作室</source>
-        <translation>© 2026 Small Games Studio</translation>
+        <translation>© 2026 The small games team</translation>
     </message>
     <message>
         <source>確定</source>

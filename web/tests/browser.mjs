@@ -1,44 +1,40 @@
-// What every browser test shares: the site served on 127.0.0.1 by a small server of the test's own,
-// Debian's Chromium started headless with SwiftShader's WebGL (which Qt draws through) in a fresh
-// profile and in the language WEB_LANGUAGE names, a game's page opened and waited for until its window
-// is shown, and the ways a test acts and looks: a click on a control where the layout tool says it
-// stands in that language, keys, the pixels of a part of the screen, and the words on the buttons of
-// the box that has the keyboard. Console errors and page errors are collected and fail the test at
-// its end.
+// What every browser test shares: the site served on 127.0.0.1 by its own server (web/serve.py), as a
+// static host would serve it, Debian's Chromium started headless with SwiftShader's WebGL (which Qt
+// draws through) in a fresh profile and in the languages WEB_LANGUAGE names, a game's page opened and
+// waited for until its window is shown, and the ways a test acts and looks: a click on a control where
+// the layout tool says it stands in that language, keys, the pixels of a part of the screen, the words
+// on the buttons of the box that has the keyboard, and what the page took from the network. Console
+// errors and page errors are collected and fail the test at its end.
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import readline from "node:readline";
 import puppeteer from "puppeteer-core";
 
-const MIME_TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".mjs": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".data": "application/octet-stream",
-    ".png": "image/png",
-    ".svg": "image/svg+xml",
-};
-
-// Serves `root` on 127.0.0.1 at a free port; a path outside `root` is not found.
+// Serves `root` with web/serve.py at a free port. Its access log, one request a line with the bytes of
+// the body sent, is kept as `requests`.
 export async function serve(root) {
-    const base = path.resolve(root);
-    const server = http.createServer((request, response) => {
-        const url = new URL(request.url, "http://127.0.0.1");
-        const file = path.resolve(base, "." + decodeURIComponent(url.pathname));
-        const type = MIME_TYPES[path.extname(file)];
-        if (!file.startsWith(base + path.sep) || !type || !fs.existsSync(file)) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" });
-        fs.createReadStream(file).pipe(response);
+    const server = spawn("/usr/bin/python3", [process.env.WEB_SERVER, root, "--port", "0"],
+                         { stdio: ["ignore", "pipe", "pipe"] });
+    const requests = [];
+    readline.createInterface({ input: server.stderr }).on("line", (line) => {
+        const match = /"(\w+) (\S+) [^"]*" (\d+) (\d+)$/.exec(line);
+        if (match)
+            requests.push({ method: match[1], path: match[2], status: Number(match[3]), bytes: Number(match[4]) });
+        else
+            console.error(`serve.py: ${line}`);
     });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return { server, url: `http://127.0.0.1:${server.address().port}` };
+    const url = await new Promise((resolve, reject) => {
+        readline.createInterface({ input: server.stdout }).on("line", (line) => {
+            const match = /at (http:\/\/127\.0\.0\.1:\d+)\//.exec(line);
+            if (match)
+                resolve(match[1]);
+        });
+        server.on("exit", (code) => reject(new Error(`serve.py ended with ${code} before serving`)));
+    });
+    return { url, requests, close: () => server.kill() };
 }
 
 // The browser's language, as Chromium names it: the original texts' Traditional Chinese unless the
@@ -52,13 +48,15 @@ export const QtWords = {
     "en-US": { ok: "OK", cancel: "Cancel", yes: "&Yes", no: "&No" },
 }[language];
 
-// The browser in `language`: --lang sets its own words, --accept-lang the languages a page sees.
-export async function launch() {
+// The browser in `languages`, the first the one it speaks itself (--lang) and all of them, in order,
+// the ones a page sees (--accept-lang).
+export async function launch({ languages = [language] } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "smallgames-chromium-"));
     const args = [
         "--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
         "--disable-quic", "--no-first-run", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync", `--lang=${language}`, `--accept-lang=${language}`,
+        "--disable-component-update", "--disable-sync", `--lang=${languages[0]}`,
+        `--accept-lang=${languages.join(",")}`,
     ];
     if (process.getuid() === 0)
         args.push("--no-sandbox"); // Chromium refuses to start its sandbox as root
@@ -79,6 +77,38 @@ export function layoutOf(program) {
 // How long a page may take to show what a test waits for: ample on a quiet machine, so that two
 // cores shared with other jobs still make it; a fault still fails, only later.
 export const Patience = 30000;
+
+// DevTools' emulation of a slow mobile link, 1.6 Mbit/s down with 150 ms of latency, and of none.
+export const SlowLink = { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 100000 };
+export const NoLink = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+export const FullSpeed = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+
+// What `page` takes from the network, watched through DevTools: `transfers` lists each response that
+// came from the network, not from the browser's cache or the service worker, with the bytes it took
+// (encodedDataLength: its headers and its body as it came, compressed); `emulate` sets the network's
+// conditions.
+export async function watchNetwork(page) {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    const kept = new Set();
+    const urls = new Map();
+    const watch = {
+        transfers: [],
+        emulate: (conditions) => cdp.send("Network.emulateNetworkConditions", conditions),
+    };
+    cdp.on("Network.responseReceived", ({ requestId, response }) => {
+        urls.set(requestId, response.url);
+        if (response.fromDiskCache || response.fromServiceWorker || response.fromPrefetchCache)
+            kept.add(requestId);
+    });
+    cdp.on("Network.requestServedFromCache", ({ requestId }) => kept.add(requestId));
+    cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+        // A blob: or data: address is the page's own bytes, not the network's.
+        if (!kept.has(requestId) && /^https?:/.test(urls.get(requestId)))
+            watch.transfers.push({ url: urls.get(requestId), bytes: encodedDataLength });
+    });
+    return watch;
+}
 
 // More pixels of the title colour than a highlighted menu title has: a box's title bar.
 const BoxTitlePixels = 1500;
@@ -272,14 +302,14 @@ export function pixelsLike(image, [red, green, blue], tolerance = 24) {
     return count;
 }
 
-// Runs one browser test: `body` gets the browser and the site's address; the test fails on any
-// thrown error, and the browser and server end either way.
+// Runs one browser test: `body` gets the browser, the site's address and the site's server; the test
+// fails on any thrown error, and the browser and server end either way.
 export async function run(name, body) {
     const site = await serve(process.env.WEB_SITE);
     const browser = await launch();
     let failed = false;
     try {
-        await body(browser, site.url);
+        await body(browser, site.url, site);
         console.log(`${name}: passed`);
     } catch (error) {
         failed = true;
@@ -287,7 +317,7 @@ export async function run(name, body) {
     } finally {
         await browser.close();
         fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
-        site.server.close();
+        site.close();
     }
     process.exit(failed ? 1 : 0);
 }

@@ -24,5 +24,5 @@ try {
 } finally {
     await browser.close();
     fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
-    site.server.close();
+    site.close();
 }

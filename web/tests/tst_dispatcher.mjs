@@ -156,5 +156,5 @@ for (const [name, [hash, act]] of Object.entries(cases)) {
         console.error(`  FAILED: ${error.message}`);
     }
 }
-site.server.close();
+site.close();
 process.exit(failures ? 1 : 0);
