@@ -1,8 +1,8 @@
 // A zoomed page draws every window whole again, in its colours and sharp: Kellisto's window, with its
 // level menu open, zoomed to 125 % as Ctrl+'+' zooms (DevTools' device metrics: the page 819 × 576
 // CSS pixels at device pixel ratio 1.25) and back to 100 %, each time compared, pixel for pixel, with
-// a fresh load at that zoom that opened and closed the menu alike; at 125 % a step of the cart and a
-// level restart, which draws the board again, too.
+// a fresh load at that zoom that opened and closed the menu alike: at 125 % with the menu still open,
+// then closed, then after a step of the cart and a level restart, which draws the board again.
 import { GamePage, Patience, assert, differingPixels, run } from "./browser.mjs";
 
 const Desktop = { width: 1024, height: 720, deviceScaleFactor: 1 };
@@ -42,12 +42,12 @@ async function expectAsFresh(game, fresh, what) {
 
 async function freshLoad(browser, site, device) {
     const game = await GamePage.open(browser, site, "Kellisto", { device });
-    await openTheMenu(game);
+    const open = await openTheMenu(game);
     const closed = await closeTheMenu(game);
     const restarted = await stepAndRestart(game);
     game.finish();
     await game.page.close();
-    return { closed, restarted };
+    return { open, closed, restarted };
 }
 
 run("web_zoom", async (browser, site) => {
@@ -57,7 +57,7 @@ run("web_zoom", async (browser, site) => {
     const game = await GamePage.open(browser, site, "Kellisto", { device: Desktop });
     await openTheMenu(game);
     await game.page.setViewport(Zoomed);
-    await centredFrame(game, "zoomed to 125 %");
+    await expectAsFresh(game, freshZoomed.open, "zoomed to 125 % with the menu open");
     await game.press("Escape");
     await expectAsFresh(game, freshZoomed.closed, "zoomed to 125 % with the menu open, then closed");
     await game.readPlace();
