@@ -3,7 +3,7 @@
 // nothing to scroll sideways, scaled down where it does not fit and up where it would be too small to
 // touch; then the phone turned sideways and the page as a tablet's (820 × 1180), where it fits again
 // in the middle. Noughts to a win and the window's close button; a Kellisto push onto the goal by the
-// arrow pad; a race bet on and started, to its winner box; memory played to its end, whose game-over
+// arrow pad, and its window dragged by a finger past the page's bottom, where it stops; a race bet on and started, to its winner box; memory played to its end, whose game-over
 // window stands over the game; on bomb's field a long press sets a flag and takes it away without
 // opening the cell, a two-finger tap does nothing, a tap then opens the cell under the finger, the
 // largest field fits the page too, and the maximise button answers a tap.
@@ -65,6 +65,22 @@ function titleBarButton(game, fromRight) {
              width: size, height: size };
 }
 
+// A finger drags the game's window by its title bar down the page and past its bottom: the window
+// follows the finger and stops with its frame whole on the page, at the page's bottom edge.
+async function dragPastTheBottom(game) {
+    const page = await pageOf(game);
+    const frameOf = ({ windows }) => windows.find(({ game }) => game).frame;
+    const before = frameOf(await game.readPlace());
+    const { x, y } = game.titleStrip();
+    const finger = await game.page.touchscreen.touchStart(x, y);
+    for (const step of [1, 2, 3, 4])
+        await finger.move(x, y + step * page.height / 3);
+    await finger.end();
+    const frame = frameOf(await game.waitForPlace((place) => frameOf(place).y > before.y, "the window dragged down"));
+    assert.ok(inside(frame, page) && frame.y + frame.height >= page.height - 2,
+              `the dragged window at the page's bottom edge, whole on it: ${JSON.stringify(frame)}`);
+}
+
 async function noughts(game) {
     const blankOutcome = await game.pixelsOf("Label1");
     for (const square of [0, 3, 1, 4, 2])
@@ -85,6 +101,7 @@ async function kellisto(game) {
     await game.tap("RightBut");
     await game.waitForPixels(game.rectOf(goal), (cell) => differingPixels(cell, before) > 20,
                              "the box pushed onto the goal by taps");
+    await dragPastTheBottom(game);
     await turnAndGrow(game);
 }
 
