@@ -2,11 +2,14 @@
 // level menu open, zoomed to 125 % as Ctrl+'+' zooms (DevTools' device metrics: the page 819 × 576
 // CSS pixels at device pixel ratio 1.25) and back to 100 %, each time compared, pixel for pixel, with
 // a fresh load at that zoom that opened and closed the menu alike: at 125 % with the menu still open,
-// then closed, then after a step of the cart and a level restart, which draws the board again.
+// then closed, then after a step of the cart and a level restart, which draws the board again; and
+// the device pixel ratio alone changed to 2, the page's size kept, as on a move to another monitor.
 import { GamePage, Patience, assert, differingPixels, run } from "./browser.mjs";
 
 const Desktop = { width: 1024, height: 720, deviceScaleFactor: 1 };
 const Zoomed = { width: 819, height: 576, deviceScaleFactor: 1.25 };
+// The page at its size on a monitor of twice the pixels, as a window moved there has it.
+const Sharper = { width: 1024, height: 720, deviceScaleFactor: 2 };
 
 // The frame of the game's window once it stands in the middle of the page.
 async function centredFrame(game, what) {
@@ -53,6 +56,7 @@ async function freshLoad(browser, site, device) {
 run("web_zoom", async (browser, site) => {
     const fresh = await freshLoad(browser, site, Desktop);
     const freshZoomed = await freshLoad(browser, site, Zoomed);
+    const freshSharper = await freshLoad(browser, site, Sharper);
 
     const game = await GamePage.open(browser, site, "Kellisto", { device: Desktop });
     await openTheMenu(game);
@@ -65,5 +69,7 @@ run("web_zoom", async (browser, site) => {
     await expectAsFresh(game, freshZoomed.restarted, "a step and a restart at 125 %");
     await game.page.setViewport(Desktop);
     await expectAsFresh(game, fresh.restarted, "back to 100 %");
+    await game.page.setViewport(Sharper);
+    await expectAsFresh(game, freshSharper.restarted, "at device pixel ratio 2, the page's size kept");
     game.finish();
 });
