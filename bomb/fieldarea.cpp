@@ -10,9 +10,12 @@
 #include "common/colours.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +39,13 @@ FieldArea::FieldArea(const State &field, FieldDrawing &drawing, QWidget *parent)
     setAccessibleName(tr("雷區"));
     common::paintColours(this, QColor(colour::Background), Qt::black);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+QSize FieldArea::sizeHint() const
+{
+    return QSize(2 * FieldLeft + field().colCount * CellPitch,
+                 FieldTop + FieldLeft + field().rowCount * CellPitch);
 }
 
 void FieldArea::resetCursor()
@@ -66,11 +76,74 @@ void FieldArea::paintEvent(QPaintEvent *event)
 
 void FieldArea::mousePressEvent(QMouseEvent *event)
 {
+    press(event->button(), event->position());
+}
+
+void FieldArea::press(Qt::MouseButton button, QPointF position)
+{
     if (cursorShown) {
         cursorShown = false;
         updateCell(cursor);
     }
-    emit mousePressed(event->button(), event->position());
+    emit mousePressed(button, position);
+}
+
+bool FieldArea::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        if (!touchBegan(*static_cast<QTouchEvent *>(event)))
+            break;
+        event->accept();
+        return true;
+    case QEvent::TouchUpdate:
+        touchMoved(*static_cast<QTouchEvent *>(event));
+        return true;
+    case QEvent::TouchEnd:
+        touchMoved(*static_cast<QTouchEvent *>(event));
+        if (touchStart)
+            press(Qt::LeftButton, *touchStart);
+        touchEnded();
+        return true;
+    case QEvent::TouchCancel:
+        touchEnded();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool FieldArea::touchBegan(const QTouchEvent &touch)
+{
+    const QPointF position = touch.points().constFirst().position();
+    // Left to Qt, which makes it a click on the control under it.
+    if (touch.pointCount() != 1 || !cellAt(position, field().colCount, field().rowCount))
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    touchStart = position;
+    holdTimer.start(HoldSeconds, [this] {
+        const QPointF held = *touchStart;
+        touchEnded();
+        press(Qt::RightButton, held);
+    });
+    return true;
+}
+
+void FieldArea::touchMoved(const QTouchEvent &touch)
+{
+    if (!touchStart)
+        return;
+    const QPointF moved = touch.points().constFirst().position() - *touchStart;
+    if (touch.pointCount() != 1 ||
+        moved.manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
+        touchEnded();
+}
+
+void FieldArea::touchEnded()
+{
+    holdTimer.stop();
+    touchStart.reset();
 }
 
 void FieldArea::keyPressEvent(QKeyEvent *event)

@@ -248,6 +248,7 @@ void MainWindow::fieldLaid()
 {
     fieldDrawing.layField(minefield.state());
     fieldArea->update();
+    fieldArea->updateGeometry(); // a level's field has a size of its own
 }
 
 void MainWindow::pressAccepted(QPoint cell)

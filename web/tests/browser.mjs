@@ -1,10 +1,11 @@
 // What every browser test shares: the site served on 127.0.0.1 by its own server (web/serve.py), as a
 // static host would serve it, Debian's Chromium started headless with SwiftShader's WebGL (which Qt
-// draws through) in a fresh profile and in the languages WEB_LANGUAGE names, a game's page opened and
-// waited for until its window is shown, and the ways a test acts and looks: a click on a control where
-// the layout tool says it stands in that language, keys, the pixels of a part of the screen, the words
-// on the buttons of the box that has the keyboard, and what the page took from the network. Console
-// errors and page errors are collected and fail the test at its end.
+// draws through) in a fresh profile and in the languages WEB_LANGUAGE names, a game's page opened on a
+// desktop or an emulated device and waited for until its window is shown, and the ways a test acts and
+// looks: a click or a tap on a control where the layout tool says it stands in that language, scaled
+// as the page scales the game, keys, the pixels of a part of the screen, the words on the buttons of
+// the box that has the keyboard, and what the page took from the network. Console errors and page
+// errors are collected and fail the test at its end.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -113,17 +114,50 @@ export async function watchNetwork(page) {
 // More pixels of the title colour than a highlighted menu title has: a box's title bar.
 const BoxTitlePixels = 1500;
 
+// Emulated devices, as DevTools has them: phones and tablets played by touch.
+export const Devices = {
+    phone: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    phoneSideways: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    tablet: { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
 export class GamePage {
-    static async open(browser, site, program, { scale = 1 } = {}) {
+    // On a desktop at device pixel ratio `scale`, or on the emulated `device`.
+    static async open(browser, site, program, { scale = 1, device = null } = {}) {
         const page = await browser.newPage();
-        await page.setViewport({ width: 1024, height: 720, deviceScaleFactor: scale });
+        await page.setViewport(device || { width: 1024, height: 720, deviceScaleFactor: scale });
         const game = new GamePage(page, program);
         await page.goto(`${site}/${program}.html`, { waitUntil: "load", timeout: 3 * Patience });
         await page.waitForFunction(() => window.smallgames && window.smallgames.window, { timeout: 3 * Patience });
-        game.client = await page.evaluate(() => window.smallgames.window);
+        await game.readPlace();
         const title = await game.pixels(game.titleStrip());
         game.titleColour = title.data.slice(0, 3);
         return game;
+    }
+
+    // Where the game's client area and windows stand on the page now, in CSS pixels, and the page's
+    // scale for the game's pixels, as the module tells.
+    async readPlace() {
+        const place = await this.page.evaluate(() => {
+            const module = window.smallgames.module();
+            return JSON.parse(module.UTF8ToString(module._smallgames_game_place()));
+        });
+        this.client = place.client;
+        this.scale = place.scale;
+        return place;
+    }
+
+    // Waits until the module tells a place for the game that `condition` holds for, or fails with
+    // `what` and the place it last told.
+    async waitForPlace(condition, what) {
+        const end = Date.now() + Patience;
+        for (;;) {
+            const place = await this.readPlace();
+            if (condition(place))
+                return place;
+            assert.ok(Date.now() < end, `timed out waiting for ${what}: ${JSON.stringify(place)}`);
+            await this.pause(50);
+        }
     }
 
     constructor(page, program) {
@@ -144,16 +178,21 @@ export class GamePage {
     rectOf(name) {
         const place = this.layout.widgets[name] || this.layout.menus[name];
         assert.ok(place, `${this.program} has no control ${name}`);
-        const [x, y, width, height] = place;
-        return { x: this.client.x + x, y: this.client.y + y, width, height };
+        return this.onThePage(place);
     }
 
     // The place of the menu bar's title at `index`, counted from the left, whatever the language.
     menuRect(index) {
         const place = this.layout.menuBar[index];
         assert.ok(place, `${this.program} has no menu ${index}`);
-        const [x, y, width, height] = place;
-        return { x: this.client.x + x, y: this.client.y + y, width, height };
+        return this.onThePage(place);
+    }
+
+    // A rectangle of the client area, in the game's pixels, on the page.
+    onThePage([x, y, width, height]) {
+        const scale = this.scale;
+        return { x: this.client.x + x * scale, y: this.client.y + y * scale,
+                 width: width * scale, height: height * scale };
     }
 
     async click(name, button = "left") {
@@ -166,6 +205,33 @@ export class GamePage {
 
     async clickAt(rect, button = "left") {
         await this.page.mouse.click(rect.x + rect.width / 2, rect.y + rect.height / 2, { button });
+    }
+
+    // A finger on the middle of a control or rectangle: a tap, or held for `milliseconds`.
+    async tap(nameOrRect) {
+        const { x, y } = middleOf(this.rectFor(nameOrRect));
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    async longPress(nameOrRect, milliseconds) {
+        const { x, y } = middleOf(this.rectFor(nameOrRect));
+        const finger = await this.page.touchscreen.touchStart(x, y);
+        await this.pause(milliseconds);
+        await finger.end();
+    }
+
+    // Two fingers on a control, lifted together: the browser's gesture, not the game's.
+    async twoFingerTap(nameOrRect) {
+        const rect = this.rectFor(nameOrRect);
+        const { x, y } = middleOf(rect);
+        const first = await this.page.touchscreen.touchStart(x, y);
+        const second = await this.page.touchscreen.touchStart(x + rect.width / 4, y + rect.height / 4);
+        await second.end();
+        await first.end();
+    }
+
+    rectFor(nameOrRect) {
+        return typeof nameOrRect === "string" ? this.rectOf(nameOrRect) : nameOrRect;
     }
 
     // A key, or a chord such as "Control+KeyA": the modifiers held while the last key is pressed.
@@ -232,7 +298,7 @@ export class GamePage {
     // A bit of the game window's title bar, in its middle where no text is, drawn in the colour of
     // an active window's title.
     titleStrip() {
-        return { x: this.client.x + this.client.width / 2, y: this.client.y - 12, width: 4, height: 1 };
+        return { x: this.client.x + this.client.width / 2, y: this.client.y - 12 * this.scale, width: 4, height: 1 };
     }
 
     // Whether a box or dialog stands over the game: its title bar, in the active title's colour,
@@ -277,6 +343,10 @@ export class GamePage {
     finish() {
         assert.deepEqual(this.errors, [], `${this.program}: console errors`);
     }
+}
+
+function middleOf(rect) {
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
 }
 
 // Pixel helpers: how many pixels differ between two same-sized images, and how many match a colour.

@@ -1,8 +1,13 @@
 // Pictures of each game's window as its page shows it, title bar included, at device pixel ratio 1
-// and 2, into the folder given: <program>.png and <program>-scale2.png.
+// and 2, into the folder given: <program>.png and <program>-scale2.png; and of each game's whole page
+// on a phone held upright, on a tablet and on a desktop zoomed to 125 %: <program>-phone.png,
+// <program>-tablet.png and <program>-zoomed.png.
 import fs from "node:fs";
 import path from "node:path";
-import { GamePage, launch, serve } from "./browser.mjs";
+import { Devices, GamePage, launch, serve } from "./browser.mjs";
+
+const Pages = { phone: Devices.phone, tablet: Devices.tablet,
+                zoomed: { width: 819, height: 576, deviceScaleFactor: 1.25 } };
 
 const folder = process.argv[2];
 const programs = process.argv.slice(3);
@@ -18,6 +23,12 @@ try {
                             width: game.client.width + 8, height: game.client.height + 34 };
             const name = scale === 1 ? `${program}.png` : `${program}-scale${scale}.png`;
             await game.page.screenshot({ path: path.join(folder, name), clip: frame });
+            await game.page.close();
+        }
+        for (const [name, device] of Object.entries(Pages)) {
+            const game = await GamePage.open(browser, site.url, program, { device });
+            await game.pause(300);
+            await game.page.screenshot({ path: path.join(folder, `${program}-${name}.png`) });
             await game.page.close();
         }
     }

@@ -1,11 +1,13 @@
 // What the games rely on from Qt for the web, now that none runs a nested event loop, each case in the
-// check program's page, in a browser of its own, with no input but the clicks named here: a race's
-// steps, an 11 ms precise timer restarted 50 times from its own call, keep their pace; a zero-delay
-// call posted from a timer's call or from another such call runs at once; an application-modal box
-// opened with show() from a click's handler is finished by a click on its button, with its answer, and
-// a call queued as it finished runs at once; and the same holds for the box opened from a timer's call,
-// as the race's winner box is. What a player would see instead: a race that crawls or stops, a game
-// that goes on only at the next click or key, a box that does not close or whose answer is lost.
+// check program's page, in a browser of its own, with no input but the clicks and key named here: a
+// race's steps, an 11 ms precise timer restarted 50 times from its own call, keep their pace; a
+// zero-delay call posted from a timer's call or from another such call runs at once; an
+// application-modal box opened with show() from a click's handler blocks the window beneath it to a
+// click, to its title bar's close button and to the keyboard, which a key typed next finds with the
+// box; a click on its button finishes it, and a call queued as it finished runs at once; and the same
+// holds for the box opened from a timer's call while another window has the keyboard. What a player
+// would see instead: a race that crawls or stops, a game that goes on only at the next click or key,
+// a window that answers or closes under a box, a box deaf to keys, a box that does not close.
 import { assert, launch, serve } from "./browser.mjs";
 import fs from "node:fs";
 
@@ -13,6 +15,8 @@ import fs from "node:fs";
 // machine loading and compiling the module alone can take longer than any wait checked here.
 const StartSeconds = 120;
 const ResultSeconds = 30;
+// How long the keyboard may take to come to a box after a click: a turn of the page's loop.
+const KeyboardSeconds = 5;
 
 const Steps = 50;
 const StepMilliseconds = 11;
@@ -22,14 +26,16 @@ const StepsAtMost = 1.5 * Steps * StepMilliseconds;
 // would wait for ever, and one that ran after a pause a player sees would run only after this.
 const CallAtMost = 1000;
 const OkButton = 0x400; // QMessageBox::Ok, the box's answer to a click on its button
+const BoxTitle = "Dispatcher check";
 
 function after(seconds, value) {
     return new Promise((resolve) => setTimeout(() => resolve(value), seconds * 1000));
 }
 
-// Runs the case `hash` names: `act` is given the page and `reached(state)`, which waits until the check
-// program reports that state and gives the report, or fails with the last report seen. A page that
-// froze is left to the browser's close.
+// Runs the case `hash` names: `act` is given the page, `reached(state)`, which waits until the check
+// program reports that state and gives the report, or fails with the last report seen, and
+// `keyboardWith(title)`, which waits a while for the window of that title to have the keyboard and
+// gives the title of the window that has it. A page that froze is left to the browser's close.
 async function runCase(site, hash, act) {
     const browser = await launch();
     try {
@@ -43,6 +49,12 @@ async function runCase(site, hash, act) {
         const startedAt = await Promise.race([started, after(StartSeconds, null)]);
         assert.ok(startedAt !== null, `no start within ${StartSeconds} s`);
         const deadline = Date.now() - startedAt + ResultSeconds * 1000;
+        // The canvas takes keys, as on the games' pages, which give it the keyboard from the start.
+        await page.evaluate(() => {
+            const canvas = document.querySelector("#qtcanvas");
+            canvas.tabIndex = 0;
+            canvas.focus();
+        });
         const lastReport = () => Promise.race([page.evaluate(() => window.dispatcherCheck),
                                                 after(1, "none")]);
         const reached = async (state) => {
@@ -54,7 +66,14 @@ async function runCase(site, hash, act) {
                             JSON.stringify(await lastReport()));
             return seen;
         };
-        return await act(page, reached);
+        const keyboardWith = async (title) => {
+            const met = page.waitForFunction((wanted) => window.dispatcherKeyboard === wanted, { timeout: 0 },
+                                             title);
+            if (await Promise.race([met.then(() => true), after(KeyboardSeconds, false)]))
+                return title;
+            return Promise.race([page.evaluate(() => window.dispatcherKeyboard), after(1, "?")]);
+        };
+        return await act(page, reached, keyboardWith);
     } finally {
         await browser.close().catch(() => {});
         fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
@@ -65,14 +84,30 @@ async function click(page, [x, y]) {
     await page.mouse.click(x, y);
 }
 
-// Clicks on the box's button once it is up, and gives what the program reported.
-async function answerTheBox(page, reached) {
+// Clicks on each window beneath the box and on the close button of its own window, types a key once
+// the box has the keyboard, clicks on the box's button, and gives what the program reported.
+async function answerTheBox(page, reached, keyboardWith) {
     const shown = await reached("box shown");
-    assert.ok(shown.modal, "the box is application-modal");
+    for (const point of shown.beneath) {
+        assert.equal(point.length, 2, `a place beneath the box to click: ${JSON.stringify(shown)}`);
+        await click(page, point);
+    }
+    const keyboard = await keyboardWith(BoxTitle);
+    await page.keyboard.press("KeyX");
     await click(page, shown.button);
-    const done = await reached("done");
-    console.log(`  ${JSON.stringify(done)}`);
+    return { shown, keyboard, done: await reached("done") };
+}
+
+function whatTheBoxLeft({ keyboard, done }) {
+    return `the keyboard with "${keyboard}" after the clicks beneath; ${JSON.stringify(done)}`;
+}
+
+function expectAnswered({ keyboard, done }) {
     assert.equal(done.result, OkButton, "the click on the box's button finished it with its answer");
+    assert.equal(done.pressesBeneath, 0, "no click reached a window beneath the box");
+    assert.ok(done.beneathOpen, "the close button of the window beneath the box left it open");
+    assert.equal(keyboard, BoxTitle, "after the clicks beneath the box had the keyboard");
+    assert.deepEqual(done.keys, { [BoxTitle]: 1 }, "the key typed then reached the box");
     assert.ok(done.queuedAfter < CallAtMost,
               `the call queued as the box finished ran at once: ${done.queuedAfter} ms`);
 }
@@ -93,11 +128,20 @@ const cases = {
             assert.equal(done.calls, Steps, "every posted call ran");
             assert.ok(done.longest < CallAtMost, `each posted call ran at once: ${done.longest} ms`);
         }],
-    "an application-modal box opened with show() from a click's handler": ["#modal", async (page, reached) => {
-        await click(page, (await reached("ready")).open);
-        await answerTheBox(page, reached);
-    }],
-    "the box opened from a timer's call": ["#timerbox", answerTheBox],
+    "an application-modal box opened with show() from a click's handler": ["#modal",
+        async (page, reached, keyboardWith) => {
+            await click(page, (await reached("ready")).open);
+            const answer = await answerTheBox(page, reached, keyboardWith);
+            console.log(`  ${whatTheBoxLeft(answer)}`);
+            expectAnswered(answer);
+        }],
+    "the box opened from a timer's call while another window has the keyboard": ["#keyboard",
+        async (page, reached, keyboardWith) => {
+            const answer = await answerTheBox(page, reached, keyboardWith);
+            console.log(`  ${whatTheBoxLeft(answer)}`);
+            assert.ok(answer.shown.keyboardInOther, "the other window had the keyboard as the box opened");
+            expectAnswered(answer);
+        }],
 };
 
 const site = await serve(process.env.WEB_DISPATCHER_SITE);
