@@ -1,0 +1,202 @@
+// The game's accessibility tree in the page, for a screen reader: the module (web/accessibility.cpp)
+// hands over what QAccessible says of the game's windows, and this keeps elements with ARIA roles and
+// names in step with it. They stand inside the canvas, as its fallback content: the browser draws none
+// of them and the mouse meets the canvas alone, while a reader finds them in the canvas, and the keys
+// pressed while one has the focus still reach the game, as they bubble up to the canvas. The focus
+// follows the game's both ways, and activating an element does what the game's object does when a
+// reader activates it on the desktop. What changes with a move is said in a polite live region.
+"use strict";
+
+(function () {
+    const canvas = document.getElementById("screen");
+    const elements = new Map(); // the element of each node, by the node's id
+    let following = false; // the page moves its focus as the game's moved, which the game need not hear
+
+    // The live region stands out of sight, yet is read: a reader skips what is hidden.
+    const live = document.createElement("div");
+    live.id = "mirror-live";
+    live.setAttribute("aria-live", "polite");
+    live.setAttribute("role", "status");
+    Object.assign(live.style, {
+        position: "absolute", width: "1px", height: "1px", overflow: "hidden",
+        clipPath: "inset(50%)", whiteSpace: "nowrap", pointerEvents: "none",
+    });
+    document.body.append(live);
+
+    function module() {
+        return window.smallgames && window.smallgames.module();
+    }
+
+    // The node's own attributes; its children are its subtree's.
+    function describe(element, node) {
+        if (node.role)
+            element.setAttribute("role", node.role);
+        else
+            element.removeAttribute("role");
+        if (node.role === "text") {
+            // A reader reads a text's words, not its label: its name, and the words it shows when the
+            // name says only what they are (a count, an outcome).
+            element.removeAttribute("role");
+            element.textContent = [node.name, node.description].filter(Boolean).join(" ");
+        } else if (node.name) {
+            element.setAttribute("aria-label", node.name);
+        } else {
+            element.removeAttribute("aria-label");
+        }
+        setOrRemove(element, "aria-description", node.role === "text" ? undefined : node.description);
+        setOrRemove(element, "aria-disabled", node.disabled ? "true" : undefined);
+        setOrRemove(element, "aria-checked", node.checked === undefined ? undefined : String(node.checked));
+        setOrRemove(element, "aria-modal", node.modal ? "true" : undefined);
+        element.hidden = Boolean(node.hidden);
+        if (node.focusable)
+            element.tabIndex = -1;
+        else
+            element.removeAttribute("tabindex");
+        element.dataset.top = node.top === undefined ? "" : node.top;
+    }
+
+    function setOrRemove(element, attribute, value) {
+        if (value === undefined || value === "")
+            element.removeAttribute(attribute);
+        else
+            element.setAttribute(attribute, value);
+    }
+
+    function build(node) {
+        const element = document.createElement("div");
+        element.dataset.node = node.id;
+        elements.set(node.id, element);
+        describe(element, node);
+        if (node.role !== "text")
+            element.append(...arrange(node.children.map(build)));
+        return element;
+    }
+
+    // A board's cells in rows, as a grid reads them: a cell's row holds the cells that share its top.
+    function arrange(children) {
+        const arranged = [];
+        let grid = null;
+        let row = null;
+        for (const child of children) {
+            if (child.getAttribute("role") !== "gridcell") {
+                arranged.push(child);
+                grid = null;
+                continue;
+            }
+            if (!grid) {
+                grid = document.createElement("div");
+                grid.setAttribute("role", "grid");
+                arranged.push(grid);
+                row = null;
+            }
+            if (!row || row.dataset.top !== child.dataset.top) {
+                row = document.createElement("div");
+                row.setAttribute("role", "row");
+                row.dataset.top = child.dataset.top;
+                grid.append(row);
+            }
+            row.append(child);
+        }
+        return arranged;
+    }
+
+    // Forgets the element's nodes, as it leaves the page.
+    function forget(element) {
+        for (const each of [element, ...element.querySelectorAll("[data-node]")])
+            elements.delete(Number(each.dataset.node));
+    }
+
+    // A shown window or part of one: it takes the place of its old self, else its place among its
+    // parent's children, else a place of its own as a new window.
+    function place(tree) {
+        const old = elements.get(tree.id);
+        if (old)
+            forget(old);
+        const element = build(tree);
+        if (old) {
+            old.replaceWith(element);
+            return;
+        }
+        if (tree.parent === undefined) {
+            canvas.append(element);
+            return;
+        }
+        const parent = elements.get(tree.parent);
+        if (!parent)
+            return; // a part of a window the page has not been shown yet
+        const siblings = [...parent.children].filter((child) => child.dataset.node);
+        parent.insertBefore(element, siblings[tree.index] || null);
+    }
+
+    function remove(id) {
+        const element = elements.get(id);
+        if (!element)
+            return;
+        forget(element);
+        element.remove();
+    }
+
+    function focus(id) {
+        const element = elements.get(id);
+        if (!element || document.activeElement === element || element.closest("[hidden]"))
+            return;
+        if (!element.hasAttribute("tabindex"))
+            element.tabIndex = -1;
+        following = true;
+        element.focus({ preventScroll: true });
+        following = false;
+    }
+
+    // Said once: the same words again are said again, as the region's text changes.
+    function announce(words) {
+        if (!words)
+            return;
+        live.textContent = live.textContent === words ? `${words}\u00a0` : words;
+    }
+
+    let gameFocus = null;
+
+    window.smallgamesMirror = {
+        apply(changes) {
+            for (const tree of changes.trees)
+                place(tree);
+            for (const node of changes.nodes) {
+                const element = elements.get(node.id);
+                if (element)
+                    describe(element, node);
+            }
+            for (const id of changes.removed)
+                remove(id);
+            if (changes.focus !== undefined) {
+                gameFocus = changes.focus;
+                // The keyboard stays with the game: the focus moves among the game's elements only.
+                if (canvas.contains(document.activeElement))
+                    focus(changes.focus);
+            }
+            announce(changes.announce);
+        },
+        element: (id) => elements.get(id),
+    };
+
+    // The reader moved the focus: the game's follows. The canvas itself given the focus (as the page
+    // does once the game is shown) hands it on to the element of the game's focus.
+    canvas.addEventListener("focusin", (event) => {
+        if (event.target === canvas) {
+            if (gameFocus !== null)
+                focus(gameFocus);
+            return;
+        }
+        const id = Number(event.target.dataset.node);
+        if (!following && id && module())
+            module().mirrorFocus(id);
+    });
+
+    // A reader's activation clicks the element: the game's object acts.
+    canvas.addEventListener("click", (event) => {
+        const element = event.target.closest && event.target.closest("[data-node]");
+        if (!element || !canvas.contains(element) || !module())
+            return;
+        event.preventDefault();
+        module().mirrorActivate(Number(element.dataset.node));
+    });
+})();
