@@ -237,8 +237,11 @@ private:
         soon();
     }
 
+    // A control that keeps a focus of its own inside it (a board's cursor cell) hands it on.
     void focus(QAccessibleInterface *node)
     {
+        for (QAccessibleInterface *inner = node->focusChild(); inner && inner != node; inner = node->focusChild())
+            node = inner;
         focused = QAccessible::uniqueId(node);
         changed.insert(focused);
         soon();

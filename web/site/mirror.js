@@ -156,8 +156,23 @@
 
     let gameFocus = null;
 
+    function keepKeyboard() {
+        if (gameFocus !== null)
+            focus(gameFocus);
+        const focused = document.activeElement;
+        if (!canvas.contains(focused) || (focused !== canvas && focused.closest("[hidden]"))) {
+            following = true;
+            canvas.focus({ preventScroll: true });
+            following = false;
+        }
+    }
+
     window.smallgamesMirror = {
         apply(changes) {
+            // The keyboard stays with the game: while the page's focus is in the canvas, it moves among
+            // the game's elements only, and an element replaced or hidden under it hands it back to
+            // the canvas rather than to the page's body.
+            const keyboard = canvas.contains(document.activeElement);
             for (const tree of changes.trees)
                 place(tree);
             for (const node of changes.nodes) {
@@ -167,12 +182,10 @@
             }
             for (const id of changes.removed)
                 remove(id);
-            if (changes.focus !== undefined) {
+            if (changes.focus !== undefined)
                 gameFocus = changes.focus;
-                // The keyboard stays with the game: the focus moves among the game's elements only.
-                if (canvas.contains(document.activeElement))
-                    focus(changes.focus);
-            }
+            if (keyboard)
+                keepKeyboard();
             announce(changes.announce);
         },
         element: (id) => elements.get(id),
@@ -181,13 +194,15 @@
     // The reader moved the focus: the game's follows. The canvas itself given the focus (as the page
     // does once the game is shown) hands it on to the element of the game's focus.
     canvas.addEventListener("focusin", (event) => {
+        if (following)
+            return;
         if (event.target === canvas) {
             if (gameFocus !== null)
                 focus(gameFocus);
             return;
         }
         const id = Number(event.target.dataset.node);
-        if (!following && id && module())
+        if (id && module())
             module().mirrorFocus(id);
     });
 

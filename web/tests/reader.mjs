@@ -68,8 +68,11 @@ export class Reader {
             if (result)
                 return result;
             if (Date.now() > end) {
-                const named = seen.nodes.filter((node) => node.name).map((node) => `${node.role} "${node.name}"`);
-                assert.fail(`timed out waiting for ${what}; the reader found ${named.slice(0, 80).join(", ")}; ` +
+                const named = seen.nodes.filter((node) => node.name)
+                    .map((node) => `${node.role} "${node.name}"${node.focused ? " (focused)" : ""}`);
+                const focused = seen.nodes.find((node) => node.focused);
+                assert.fail(`timed out waiting for ${what}; the focus on ${focused ? focused.name : "nothing"}; ` +
+                            `the reader found ${named.slice(0, 80).join(", ")}; ` +
                             `the live region said "${seen.live}"`);
             }
             await new Promise((resolve) => setTimeout(resolve, 100));
