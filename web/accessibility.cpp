@@ -16,16 +16,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
-#include <string>
 
 EM_JS(void, web_mirror_apply, (const char *changes), {
     if (window.smallgamesMirror)
@@ -170,37 +167,37 @@ public:
 
     void take(QAccessibleEvent *event)
     {
+        if (event->type() == QAccessible::ObjectDestroyed) {
+            forget(event->object());
+            return;
+        }
         QAccessibleInterface *node = event->accessibleInterface();
+        if (!node || !node->isValid())
+            return;
         switch (event->type()) {
         case QAccessible::ObjectShow:
-            if (node && node->isValid())
-                rebuild(node);
+            rebuild(node);
             break;
         case QAccessible::ObjectHide:
-            if (node && node->isValid())
-                hide(node);
-            break;
-        case QAccessible::ObjectDestroyed:
-            forget(event->object());
+            hide(node);
             break;
         case QAccessible::Focus:
-            if (node && node->isValid())
-                focus(node);
+            focus(node);
             break;
         case QAccessible::Alert:
-            if (node && node->isValid())
-                alert(node);
+            alert(node);
             break;
         case QAccessible::NameChanged:
         case QAccessible::ValueChanged:
         case QAccessible::TextUpdated:
-        case QAccessible::StateChanged:
         case QAccessible::DescriptionChanged:
-            if (node && node->isValid())
-                change(node, event->type() != QAccessible::StateChanged);
+            change(node, true);
+            break;
+        case QAccessible::StateChanged:
+            change(node, false);
             break;
         default:
-            return;
+            break;
         }
     }
 
