@@ -23,7 +23,6 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
-
 EM_JS(void, web_mirror_apply, (const char *changes), {
     if (window.smallgamesMirror)
         window.smallgamesMirror.apply(JSON.parse(UTF8ToString(changes)));
