@@ -112,8 +112,11 @@ QJsonObject describe(QAccessibleInterface *node)
     const QString description = node->text(QAccessible::Description).simplified();
     if (!description.isEmpty())
         described.insert(QStringLiteral("description"), description);
-    if (node->role() == QAccessible::Cell) // a board's cells, which the page groups in rows by their tops
-        described.insert(QStringLiteral("top"), node->rect().top());
+    if (node->role() == QAccessible::Cell || node->role() == QAccessible::Graphic) {
+        // Where it stands, for the page to lay a board's cells out in the rows of a grid.
+        const QRect place = node->rect();
+        described.insert(QStringLiteral("rect"), QJsonArray{place.x(), place.y(), place.width(), place.height()});
+    }
     if (state.invisible)
         described.insert(QStringLiteral("hidden"), true);
     if (state.disabled)

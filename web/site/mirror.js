@@ -29,8 +29,9 @@
 
     // The node's own attributes; its children are its subtree's.
     function describe(element, node) {
-        if (node.role)
-            element.setAttribute("role", node.role);
+        const role = element.dataset.cell ? "gridcell" : node.role;
+        if (role)
+            element.setAttribute("role", role);
         else
             element.removeAttribute("role");
         if (node.role === "text") {
@@ -52,7 +53,6 @@
             element.tabIndex = -1;
         else
             element.removeAttribute("tabindex");
-        element.dataset.top = node.top === undefined ? "" : node.top;
     }
 
     function setOrRemove(element, attribute, value) {
@@ -68,36 +68,74 @@
         elements.set(node.id, element);
         describe(element, node);
         if (node.role !== "text")
-            element.append(...arrange(node.children.map(build)));
+            element.append(...arrange(node.children));
         return element;
     }
 
-    // A board's cells in rows, as a grid reads them: a cell's row holds the cells that share its top.
+    // The children's elements, a board's cells among them in the rows of a grid: a row holds the
+    // cells that share its top.
     function arrange(children) {
+        const cells = boardCells(children);
         const arranged = [];
         let grid = null;
-        let row = null;
+        const rows = new Map();
         for (const child of children) {
-            if (child.getAttribute("role") !== "gridcell") {
-                arranged.push(child);
-                grid = null;
+            const element = build(child);
+            if (!cells.has(child)) {
+                arranged.push(element);
                 continue;
+            }
+            if (child.role !== "gridcell") {
+                element.dataset.cell = "true";
+                describe(element, child);
             }
             if (!grid) {
                 grid = document.createElement("div");
                 grid.setAttribute("role", "grid");
                 arranged.push(grid);
-                row = null;
             }
-            if (!row || row.dataset.top !== child.dataset.top) {
-                row = document.createElement("div");
+            const top = child.rect[1];
+            if (!rows.has(top)) {
+                const row = document.createElement("div");
                 row.setAttribute("role", "row");
-                row.dataset.top = child.dataset.top;
+                rows.set(top, row);
                 grid.append(row);
             }
-            row.append(child);
+            rows.get(top).append(element);
         }
         return arranged;
+    }
+
+    // A board's cells: the cells the game names as such, else pictures of one size (to a pixel or
+    // two, as twips round to pixels) that fill a lattice of two rows and two columns or more (the
+    // tiles of a maze, the places of the cards), the largest such when several do (a card's face
+    // lies on its place).
+    function boardCells(children) {
+        const named = children.filter((child) => child.role === "gridcell");
+        if (named.length)
+            return new Set(named);
+        const sizes = [];
+        for (const child of children) {
+            if (child.role !== "img" || !child.rect)
+                continue;
+            const [, , width, height] = child.rect;
+            const alike = sizes.find(([first]) => Math.abs(first.rect[2] - width) <= 2 &&
+                                                  Math.abs(first.rect[3] - height) <= 2);
+            if (alike)
+                alike.push(child);
+            else
+                sizes.push([child]);
+        }
+        const area = (pictures) => pictures[0].rect[2] * pictures[0].rect[3];
+        let board = [];
+        for (const pictures of sizes) {
+            const lefts = new Set(pictures.map((picture) => picture.rect[0])).size;
+            const tops = new Set(pictures.map((picture) => picture.rect[1])).size;
+            if (lefts >= 2 && tops >= 2 && pictures.length === lefts * tops &&
+                (!board.length || area(pictures) > area(board)))
+                board = pictures;
+        }
+        return new Set(board);
     }
 
     // Forgets the element's nodes, as it leaves the page.

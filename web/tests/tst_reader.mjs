@@ -20,18 +20,18 @@ const Games = [
         program: "Kellisto",
         controls: [["button", "上"], ["button", "左"], ["button", "右"], ["button", "下"],
                    ["button", "倒退一步"], ["menuitem", "迷宮[F]"], ["menuitem", "說明[H]"]],
-        cells: ["image", /^第 \d+ 列第 \d+ 格 /, 49], // the first level's seven rows of seven
+        cells: ["gridcell", /^第 \d+ 列第 \d+ 格 /, 49], // the first level's seven rows of seven
         // The cart stands left of a box with floor behind it: one push.
         move: [["button", "右"]],
-        after: ["image", "第 5 列第 8 格 箱子"],
+        after: ["gridcell", "第 5 列第 8 格 箱子"],
     },
     {
         program: "memory",
         controls: [["menuitem", "遊戲(G)"], ["menuitem", "說明(H)"]],
         deal: [["menuitem", "遊戲(G)"], ["menuitem", "新遊戲(N)"]],
-        cells: ["image", /^第 \d 列第 \d 格，蓋著$/, 20],
-        move: [["image", "第 1 列第 1 格，蓋著"]],
-        after: ["image", /^第 1 列第 1 格，(?!蓋著)\S+$/],
+        cells: ["gridcell", /^第 \d 列第 \d 格，蓋著$/, 20],
+        move: [["gridcell", "第 1 列第 1 格，蓋著"]],
+        after: ["gridcell", /^第 1 列第 1 格，(?!蓋著)\S+$/],
     },
     {
         program: "bomb",
