@@ -100,6 +100,12 @@ QString spokenName(QAccessibleInterface *node)
     return name.simplified();
 }
 
+bool isModalWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow() && widget->windowModality() != Qt::NonModal;
+}
+
 // The node's own part of the page's tree: its place, role, name and states, without its children.
 QJsonObject describe(QAccessibleInterface *node)
 {
@@ -115,7 +121,8 @@ QJsonObject describe(QAccessibleInterface *node)
     if (node->role() == QAccessible::Cell || node->role() == QAccessible::Graphic) {
         // Where it stands, for the page to lay a board's cells out in the rows of a grid.
         const QRect place = node->rect();
-        described.insert(QStringLiteral("rect"), QJsonArray{place.x(), place.y(), place.width(), place.height()});
+        described.insert(QStringLiteral("rect"),
+                         QJsonArray{place.x(), place.y(), place.width(), place.height()});
     }
     if (state.invisible)
         described.insert(QStringLiteral("hidden"), true);
@@ -125,7 +132,7 @@ QJsonObject describe(QAccessibleInterface *node)
         described.insert(QStringLiteral("checked"), bool(state.checked));
     if (state.focusable)
         described.insert(QStringLiteral("focusable"), true);
-    if (state.modal || node->role() == QAccessible::AlertMessage)
+    if (state.modal || isModalWindow(node->object()))
         described.insert(QStringLiteral("modal"), true);
     return described;
 }
@@ -159,7 +166,11 @@ QAccessibleInterface *windowOf(QAccessibleInterface *node)
 // Changes gathered since the page was last told, handed over in the next turn of the event loop.
 class Mirror final : public QObject {
 public:
-    Mirror() { flushTimer.setSingleShot(true); connect(&flushTimer, &QTimer::timeout, this, &Mirror::flush); }
+    Mirror()
+    {
+        flushTimer.setSingleShot(true);
+        connect(&flushTimer, &QTimer::timeout, this, &Mirror::flush);
+    }
 
     static Mirror &instance()
     {
@@ -239,7 +250,8 @@ private:
     // A control that keeps a focus of its own inside it (a board's cursor cell) hands it on.
     void focus(QAccessibleInterface *node)
     {
-        for (QAccessibleInterface *inner = node->focusChild(); inner && inner != node; inner = node->focusChild())
+        for (QAccessibleInterface *inner = node->focusChild(); inner && inner != node;
+             inner = node->focusChild())
             node = inner;
         focused = QAccessible::uniqueId(node);
         changed.insert(focused);
@@ -429,7 +441,8 @@ void focusFromPage(unsigned id)
         actions->doAction(QAccessibleActionInterface::setFocusAction());
         return;
     }
-    if (auto *widget = qobject_cast<QWidget *>(node->object()); widget && widget->focusPolicy() != Qt::NoFocus) {
+    if (auto *widget = qobject_cast<QWidget *>(node->object());
+        widget && widget->focusPolicy() != Qt::NoFocus) {
         widget->activateWindow();
         widget->setFocus(Qt::OtherFocusReason);
     }

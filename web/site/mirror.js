@@ -194,6 +194,19 @@
 
     let gameFocus = null;
 
+    // A modal window open, the others are out of the reader's reach, as they are out of the mouse's.
+    function keepOutOfBlockedWindows() {
+        const windows = [...canvas.children].filter((element) => element.dataset.node);
+        const modal = windows.filter((element) => element.getAttribute("aria-modal") === "true" &&
+                                                  !element.hidden).pop();
+        for (const window of windows) {
+            // Inert keeps the focus out; Chromium's tree still shows an inert element unless hidden.
+            const blocked = Boolean(modal) && window !== modal;
+            window.inert = blocked;
+            setOrRemove(window, "aria-hidden", blocked ? "true" : undefined);
+        }
+    }
+
     function keepKeyboard() {
         if (gameFocus !== null)
             focus(gameFocus);
@@ -222,6 +235,7 @@
                 remove(id);
             if (changes.focus !== undefined)
                 gameFocus = changes.focus;
+            keepOutOfBlockedWindows();
             if (keyboard)
                 keepKeyboard();
             announce(changes.announce);

@@ -60,7 +60,8 @@ run("web_reader", async (browser, site) => {
         assert.ok(window.name, `${program}: its window is named by its title`);
         for (const [role, name] of controls)
             assert.ok(Reader.find(nodes, role, name), `${program}: the ${role} ${name} is read`);
-        assert.ok(nodes.every((node) => node.role !== "button" || node.name), `${program}: every button has a name`);
+        assert.ok(nodes.every((node) => node.role !== "button" || node.name),
+                  `${program}: every button has a name`);
 
         for (const [role, name] of deal)
             await reader.activate(role, name);

@@ -33,10 +33,13 @@ run("web_reader_box", async (browser, site) => {
                          [...buttons].sort(), `${program}: the box's buttons`);
         assert.ok(inBox.some((node) => node.focused && node.role === "button"),
                   `${program}: one of the box's buttons has the keyboard`);
-        await reader.waitFor(({ live }) => live.includes(text), `${program}: the live region saying the box's text`);
+        assert.ok(!nodes.some((node) => node.role === "region"), `${program}: the game's window is out of reach`);
+        await reader.waitFor(({ live }) => live.includes(text),
+                             `${program}: the live region saying the box's text`);
 
         await reader.activate("button", answer);
-        await reader.waitFor(({ nodes: now }) => !Reader.find(now, "alertdialog", title), `${program}: the box gone`);
+        await reader.waitFor(({ nodes: now }) => !Reader.find(now, "alertdialog", title),
+                             `${program}: the box gone`);
         game.finish();
         await game.page.close();
     }

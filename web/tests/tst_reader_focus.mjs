@@ -12,7 +12,8 @@ const Walks = [
         reach: ["button", "第 3 列第 3 格"], key: "Space", acted: ["button", /^第 3 列第 3 格 \S+$/],
     },
     {
-        program: "bomb", keys: ["Space", "Tab", "ArrowRight", "ArrowDown"], focused: ["gridcell", "第 2 列第 2 格 未開"],
+        program: "bomb", keys: ["Space", "Tab", "ArrowRight", "ArrowDown"],
+        focused: ["gridcell", "第 2 列第 2 格 未開"],
         reach: ["button", "PLAY"], key: "Tab", acted: ["gridcell", /^第 2 列第 2 格/],
     },
 ];
@@ -25,13 +26,16 @@ run("web_reader_focus", async (browser, site) => {
         for (const each of keys)
             await game.press(each);
         const [role, name] = focused;
-        await reader.waitFor(({ nodes }) => nodes.some((node) => node.focused && node.role === role && node.name === name),
+        await reader.waitFor(({ nodes }) => nodes.some((node) => node.focused && node.role === role &&
+                                                                 node.name === name),
                              `${program}: the page's focus on the ${role} ${name}`);
 
         await reader.focus(...reach);
         await game.press(key);
         const [actedRole, actedName] = acted;
-        await reader.waitFor(({ nodes }) => nodes.some((node) => node.role === actedRole && actedName.test(node.name) &&
+        // A board's cell shows the move by taking the focus, a square by its mark.
+        await reader.waitFor(({ nodes }) => nodes.some((node) => node.role === actedRole &&
+                                                                 actedName.test(node.name) &&
                                                                  (actedRole !== "gridcell" || node.focused)),
                              `${program}: the ${actedRole} ${actedName} after ${key}`);
         game.finish();
