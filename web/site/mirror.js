@@ -211,7 +211,8 @@
         if (gameFocus !== null)
             focus(gameFocus);
         const focused = document.activeElement;
-        if (!canvas.contains(focused) || (focused !== canvas && focused.closest("[hidden]"))) {
+        // An element hidden or made inert loses the focus only when the page is next drawn.
+        if (!canvas.contains(focused) || (focused !== canvas && focused.closest("[hidden], [inert]"))) {
             following = true;
             canvas.focus({ preventScroll: true });
             following = false;
@@ -221,8 +222,8 @@
     window.smallgamesMirror = {
         apply(changes) {
             // The keyboard stays with the game: while the page's focus is in the canvas, it moves among
-            // the game's elements only, and an element replaced or hidden under it hands it back to
-            // the canvas rather than to the page's body.
+            // the game's elements only, and an element replaced, hidden or blocked by a modal window
+            // under it hands it back to the canvas rather than to the page's body.
             const keyboard = canvas.contains(document.activeElement);
             for (const tree of changes.trees)
                 place(tree);
