@@ -321,7 +321,8 @@ private:
         QJsonObject changes{{QStringLiteral("trees"), trees},
                             {QStringLiteral("nodes"), nodes},
                             {QStringLiteral("removed"), gone},
-                            {QStringLiteral("announce"), spokenChanges()}};
+                            {QStringLiteral("heard"), heardNodes()},
+                            {QStringLiteral("announce"), announcements.join(QStringLiteral("; "))}};
         if (focused)
             changes.insert(QStringLiteral("focus"), qint64(focused));
         rebuilt.clear();
@@ -333,29 +334,15 @@ private:
         web_mirror_apply(QJsonDocument(changes).toJson(QJsonDocument::Compact).constData());
     }
 
-    // What the live region says: the boxes opened, then the changed names, a board's cells only when
-    // a few changed (a move), not when a whole board was laid out anew.
-    QString spokenChanges() const
+    // The changed nodes still shown, which the page says what it makes of in its live region.
+    QJsonArray heardNodes() const
     {
-        constexpr int MostCellsSpoken = 4;
-        QStringList words = announcements;
-        QStringList cells;
-        for (const Id id : std::as_const(heard)) {
-            QAccessibleInterface *node = QAccessible::accessibleInterface(id);
-            if (!node || !node->isValid() || node->state().invisible)
-                continue;
-            QString name = spokenName(node);
-            // A text that shows its words in its description (a count, an outcome) is heard with them.
-            if (const QString shown = node->text(QAccessible::Description).simplified(); !shown.isEmpty())
-                name += QLatin1Char(' ') + shown;
-            const bool cell = node->role() == QAccessible::Cell || node->role() == QAccessible::Graphic;
-            QStringList &into = cell ? cells : words;
-            if (!name.isEmpty() && !into.contains(name))
-                into.append(name);
-        }
-        if (cells.size() <= MostCellsSpoken)
-            words = cells + words;
-        return words.join(QStringLiteral("; "));
+        QJsonArray ids;
+        for (const Id id : std::as_const(heard))
+            if (QAccessibleInterface *node = QAccessible::accessibleInterface(id);
+                node && node->isValid() && !node->state().invisible)
+                ids.append(qint64(id));
+        return ids;
     }
 
     static bool isInside(QAccessibleInterface *node, const QList<Id> &roots)

@@ -185,6 +185,25 @@
         following = false;
     }
 
+    // What the live region says of the nodes that changed: their words, a board's cells only when a
+    // few changed (a move), not when a whole board was laid out anew, and nothing of a picture off a
+    // board (a cat's pose in a race, a card's face, which its place on the board says).
+    function news(ids) {
+        const MostCellsSaid = 4;
+        const cells = [];
+        const others = [];
+        for (const id of ids) {
+            const element = elements.get(id);
+            if (!element || element.closest("[hidden]") || element.getAttribute("role") === "img")
+                continue;
+            const words = element.getAttribute("aria-label") || element.textContent;
+            const into = element.getAttribute("role") === "gridcell" ? cells : others;
+            if (words && !into.includes(words))
+                into.push(words);
+        }
+        return cells.length <= MostCellsSaid ? [...cells, ...others] : others;
+    }
+
     // Said once: the same words again are said again, as the region's text changes.
     function announce(words) {
         if (!words)
@@ -239,7 +258,7 @@
             keepOutOfBlockedWindows();
             if (keyboard)
                 keepKeyboard();
-            announce(changes.announce);
+            announce([changes.announce, ...news(changes.heard)].filter(Boolean).join("; "));
         },
         element: (id) => elements.get(id),
     };

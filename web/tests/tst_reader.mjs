@@ -62,6 +62,7 @@ run("web_reader", async (browser, site) => {
             assert.ok(Reader.find(nodes, role, name), `${program}: the ${role} ${name} is read`);
         assert.ok(nodes.every((node) => node.role !== "button" || node.name),
                   `${program}: every button has a name`);
+        assert.equal(await reader.liveWords(), "", `${program}: nothing said as the window is built`);
 
         for (const [role, name] of deal)
             await reader.activate(role, name);
