@@ -155,7 +155,7 @@ bool isTopLevel(QAccessibleInterface *node)
     return !parent || parent->role() == QAccessible::Application;
 }
 
-// The shown part of the tree that holds `node`: its window, since popup menus and boxes are windows.
+// The window that holds `node`, a child of the application's node.
 QAccessibleInterface *windowOf(QAccessibleInterface *node)
 {
     while (node && !isTopLevel(node))
