@@ -223,8 +223,11 @@ private:
         soon();
     }
 
+    // A window or menu that closes gives the focus back without saying so: the page asks for it anew.
     void hide(QAccessibleInterface *node)
     {
+        if (isTopLevel(node) || node->role() == QAccessible::PopupMenu)
+            focusLost = true;
         if (isTopLevel(node)) {
             removed.append(QAccessible::uniqueId(node));
             rebuilt.removeAll(QAccessible::uniqueId(node));
@@ -288,6 +291,13 @@ private:
         soon();
     }
 
+    void focusOnFocusWidget()
+    {
+        if (QWidget *widget = QApplication::focusWidget())
+            if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget))
+                focus(node);
+    }
+
     void soon()
     {
         if (!flushTimer.isActive())
@@ -323,6 +333,8 @@ private:
                             {QStringLiteral("removed"), gone},
                             {QStringLiteral("heard"), heardNodes()},
                             {QStringLiteral("announce"), announcements.join(QStringLiteral("; "))}};
+        if (!focused && focusLost)
+            focusOnFocusWidget();
         if (focused)
             changes.insert(QStringLiteral("focus"), qint64(focused));
         rebuilt.clear();
@@ -331,6 +343,7 @@ private:
         heard.clear();
         announcements.clear();
         focused = 0;
+        focusLost = false;
         web_mirror_apply(QJsonDocument(changes).toJson(QJsonDocument::Compact).constData());
     }
 
@@ -373,6 +386,7 @@ private:
     QList<Id> heard;
     QStringList announcements;
     Id focused = 0;
+    bool focusLost = false;
     QSet<Id> shown;
     QHash<const QObject *, Id> mirrored;
 };

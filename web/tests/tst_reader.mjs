@@ -66,6 +66,9 @@ run("web_reader", async (browser, site) => {
 
         for (const [role, name] of deal)
             await reader.activate(role, name);
+        if (deal.length)
+            await reader.waitFor(({ nodes: now }) => now.some((node) => node.focused && node.role !== "menuitem"),
+                                 `${program}: the focus back in the game once its menu closed`);
         const [cellRole, cellName, least] = cells;
         const board = await reader.waitFor(({ nodes: found }) => {
             const shown = found.filter((node) => node.role === cellRole && cellName.test(node.name));

@@ -38,8 +38,9 @@ run("web_reader_box", async (browser, site) => {
                              `${program}: the live region saying the box's text`);
 
         await reader.activate("button", answer);
-        await reader.waitFor(({ nodes: now }) => !Reader.find(now, "alertdialog", title),
-                             `${program}: the box gone`);
+        await reader.waitFor(({ nodes: now }) => !Reader.find(now, "alertdialog", title) &&
+                                                 now.some((node) => node.focused && node.above.includes("region")),
+                             `${program}: the box gone, the focus back in the game's window`);
         game.finish();
         await game.page.close();
     }
