@@ -1,6 +1,6 @@
 // What a screen reader finds of a game in the page: Chromium's own accessibility tree (the DevTools
 // protocol's Accessibility.getFullAXTree), the part of it inside the game's canvas, where the page
-// mirrors the game's accessibility tree, and the words of the page's live region. A reader acts on an
+// mirrors the game's accessibility tree, and the words the page's live region said. A reader acts on an
 // element it found as assistive technology does: it focuses it or activates it (a click), with no
 // mouse and no key sent to the game.
 import { Patience, assert } from "./browser.mjs";
@@ -9,6 +9,13 @@ export class Reader {
     static async of(page) {
         const cdp = await page.createCDPSession();
         await cdp.send("Accessibility.enable");
+        // Every text the live region takes from now on, as a reader hears each.
+        await page.evaluate(() => {
+            const live = document.getElementById("mirror-live");
+            window.readerHeard = [];
+            new MutationObserver(() => window.readerHeard.push(live.textContent))
+                .observe(live, { childList: true, characterData: true, subtree: true });
+        });
         return new Reader(page, cdp);
     }
 
@@ -54,8 +61,10 @@ export class Reader {
                           (name instanceof RegExp ? name.test(node.name) : node.name === name)) || null;
     }
 
+    // What the live region said since the reader came, and says now, a text a line.
     async liveWords() {
-        return this.page.$eval("#mirror-live", (element) => element.textContent);
+        return this.page.evaluate(() => [...window.readerHeard, document.getElementById("mirror-live").textContent]
+            .filter(Boolean).join("\n"));
     }
 
     // Waits until `condition` holds for the tree (its nodes and the live region's words) and returns

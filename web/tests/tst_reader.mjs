@@ -2,12 +2,12 @@
 // (the names the desktop's accessibility check reads) and its board's cells, each with its role, in
 // Chromium's own accessibility tree; and a move, made by activating mirrored elements alone, changes
 // the mirrored cell or count and is said in the live region.
-import { GamePage, assert, run } from "./browser.mjs";
+import { GamePage, QtWords, assert, run } from "./browser.mjs";
 import { Reader } from "./reader.mjs";
 
 // For each game: controls that must be there by role and name; the board's cells, by role and name,
 // at least so many; what a player activates before the board is dealt; and a move, with what the
-// reader then finds and what the live region says.
+// reader then finds and what the live region says (or the box that may come first, answered).
 const Games = [
     {
         program: "game",
@@ -39,6 +39,7 @@ const Games = [
         cells: ["gridcell", /^第 \d 列第 \d 格 未開$/, 64],
         move: [["button", "PLAY"], ["gridcell", "第 4 列第 4 格 未開"]],
         after: ["gridcell", /^第 4 列第 4 格 (?!未開)/],
+        lostBox: "Sorry", // the cell may hold a mine
     },
     {
         program: "Mirabow",
@@ -51,7 +52,7 @@ const Games = [
 ];
 
 run("web_reader", async (browser, site) => {
-    for (const { program, controls, deal = [], cells, move, after } of Games) {
+    for (const { program, controls, deal = [], cells, move, after, lostBox } of Games) {
         const game = await GamePage.open(browser, site, program);
         const reader = await Reader.of(game.page);
         const nodes = await reader.waitFor(({ nodes: found }) => found.length > 0 && found, `${program}'s tree`);
@@ -81,6 +82,10 @@ run("web_reader", async (browser, site) => {
         for (const [role, name] of move)
             await reader.activate(role, name);
         const [afterRole, afterName] = after;
+        const lost = lostBox && await reader.waitFor(({ nodes: now }) => Reader.find(now, afterRole, afterName) ||
+                                                     Reader.find(now, "alertdialog", lostBox), "the move's outcome");
+        if (lost && lost.role === "alertdialog")
+            await reader.activate("button", QtWords.ok);
         const changed = await reader.waitForNode(afterRole, afterName);
         await reader.waitFor(({ live }) => live.includes(changed.name),
                              `${program}: the live region saying "${changed.name}"`);
