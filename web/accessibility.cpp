@@ -106,6 +106,16 @@ bool isModalWindow(const QObject *object)
     return widget && widget->isWindow() && widget->windowModality() != Qt::NonModal;
 }
 
+// Where the node stands on the screen; a hidden widget has no rectangle for a reader, yet its place
+// on a board, which it keeps while hidden (a maze's tile outside this level's walls).
+QRect placeOf(QAccessibleInterface *node)
+{
+    const auto *widget = qobject_cast<const QWidget *>(node->object());
+    if (widget && widget->isHidden())
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return node->rect();
+}
+
 // The node's own part of the page's tree: its place, role, name and states, without its children.
 QJsonObject describe(QAccessibleInterface *node)
 {
@@ -120,7 +130,7 @@ QJsonObject describe(QAccessibleInterface *node)
         described.insert(QStringLiteral("description"), description);
     if (node->role() == QAccessible::Cell || node->role() == QAccessible::Graphic) {
         // Where it stands, for the page to lay a board's cells out in the rows of a grid.
-        const QRect place = node->rect();
+        const QRect place = placeOf(node);
         described.insert(QStringLiteral("rect"),
                          QJsonArray{place.x(), place.y(), place.width(), place.height()});
     }

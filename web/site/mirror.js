@@ -62,9 +62,12 @@
             element.setAttribute(attribute, value);
     }
 
-    function build(node) {
+    // The node's element with its subtree's; a picture that is a board's cell is read as one.
+    function build(node, boardCell = false) {
         const element = document.createElement("div");
         element.dataset.node = node.id;
+        if (boardCell)
+            element.dataset.cell = "true";
         elements.set(node.id, element);
         describe(element, node);
         if (node.role !== "text")
@@ -80,14 +83,10 @@
         let grid = null;
         const rows = new Map();
         for (const child of children) {
-            const element = build(child);
+            const element = build(child, cells.has(child) && child.role !== "gridcell");
             if (!cells.has(child)) {
                 arranged.push(element);
                 continue;
-            }
-            if (child.role !== "gridcell") {
-                element.dataset.cell = "true";
-                describe(element, child);
             }
             if (!grid) {
                 grid = document.createElement("div");
@@ -103,39 +102,63 @@
             }
             rows.get(top).append(element);
         }
+        for (const row of rows.values())
+            hideIfEmpty(row);
         return arranged;
+    }
+
+    // A row of a board whose cells are all hidden (outside a maze's walls) is hidden too.
+    function hideIfEmpty(row) {
+        row.hidden = [...row.children].every((cell) => cell.hidden);
     }
 
     // A board's cells: the cells the game names as such, else pictures of one size (to a pixel or
     // two, as twips round to pixels) that fill a lattice of two rows and two columns or more (the
-    // tiles of a maze, the places of the cards), the largest such when several do (a card's face
-    // lies on its place).
+    // tiles of a maze, the places of the cards), leaving out those alone in their column or row (a
+    // row of spare pictures beside the board); the largest such when several do (a card's face lies
+    // on its place).
     function boardCells(children) {
         const named = children.filter((child) => child.role === "gridcell");
         if (named.length)
             return new Set(named);
+        let board = [];
+        for (const pictures of bySize(children.filter((child) => child.role === "img" && child.rect))) {
+            const lattice = inLattice(pictures);
+            if (lattice.length && (!board.length || area(lattice) > area(board)))
+                board = lattice;
+        }
+        return new Set(board);
+    }
+
+    function bySize(pictures) {
         const sizes = [];
-        for (const child of children) {
-            if (child.role !== "img" || !child.rect)
-                continue;
-            const [, , width, height] = child.rect;
+        for (const picture of pictures) {
+            const [, , width, height] = picture.rect;
             const alike = sizes.find(([first]) => Math.abs(first.rect[2] - width) <= 2 &&
                                                   Math.abs(first.rect[3] - height) <= 2);
             if (alike)
-                alike.push(child);
+                alike.push(picture);
             else
-                sizes.push([child]);
+                sizes.push([picture]);
         }
-        const area = (pictures) => pictures[0].rect[2] * pictures[0].rect[3];
-        let board = [];
-        for (const pictures of sizes) {
-            const lefts = new Set(pictures.map((picture) => picture.rect[0])).size;
-            const tops = new Set(pictures.map((picture) => picture.rect[1])).size;
-            if (lefts >= 2 && tops >= 2 && pictures.length === lefts * tops &&
-                (!board.length || area(pictures) > area(board)))
-                board = pictures;
-        }
-        return new Set(board);
+        return sizes;
+    }
+
+    // The pictures that share their column and their row with others, if they fill every place of
+    // their columns and rows; else none.
+    function inLattice(pictures) {
+        const count = (values) => values.reduce((counts, value) => counts.set(value, (counts.get(value) || 0) + 1),
+                                                new Map());
+        const lefts = count(pictures.map((picture) => picture.rect[0]));
+        const tops = count(pictures.map((picture) => picture.rect[1]));
+        const placed = pictures.filter((picture) => lefts.get(picture.rect[0]) >= 2 && tops.get(picture.rect[1]) >= 2);
+        const columns = new Set(placed.map((picture) => picture.rect[0])).size;
+        const rows = new Set(placed.map((picture) => picture.rect[1])).size;
+        return columns >= 2 && rows >= 2 && placed.length === columns * rows ? placed : [];
+    }
+
+    function area(pictures) {
+        return pictures[0].rect[2] * pictures[0].rect[3];
     }
 
     // Forgets the element's nodes, as it leaves the page.
@@ -150,7 +173,8 @@
         const old = elements.get(tree.id);
         if (old)
             forget(old);
-        const element = build(tree);
+        // A board's cell shown again (a maze's tile on the next level) stays a cell of its grid.
+        const element = build(tree, Boolean(old && old.dataset.cell));
         if (old) {
             old.replaceWith(element);
             return;
@@ -246,11 +270,16 @@
             const keyboard = canvas.contains(document.activeElement);
             for (const tree of changes.trees)
                 place(tree);
+            const rows = new Set();
             for (const node of changes.nodes) {
                 const element = elements.get(node.id);
-                if (element)
-                    describe(element, node);
+                if (!element)
+                    continue;
+                describe(element, node);
+                if (element.dataset.cell || element.getAttribute("role") === "gridcell")
+                    rows.add(element.parentElement);
             }
+            rows.forEach(hideIfEmpty);
             for (const id of changes.removed)
                 remove(id);
             if (changes.focus !== undefined)

@@ -75,9 +75,13 @@ run("web_reader", async (browser, site) => {
             const shown = found.filter((node) => node.role === cellRole && cellName.test(node.name));
             return shown.length >= least && shown;
         }, `${least} ${cellRole} cells of ${program}'s board`);
-        if (cellRole === "gridcell")
+        if (cellRole === "gridcell") {
             assert.ok(board.every((cell) => cell.above.slice(-2).join(" ") === "grid row"),
                       `${program}: the cells stand in the rows of a grid`);
+            const { nodes: shown } = await reader.waitFor((seen) => seen, "the board");
+            assert.ok(shown.filter((node) => node.role === "row").every((row) => row.name),
+                      `${program}: no row of the grid is empty`);
+        }
 
         for (const [role, name] of move)
             await reader.activate(role, name);

@@ -34,5 +34,11 @@ run("web_reader_end", async (browser, site) => {
     await reader.waitFor(({ live }) => live.includes("恭喜你成功了, 跳到下一關"), "the box's text said");
     await reader.activate("button", QtWords.ok);
     await reader.waitForNode("region", "Kellisto(第 2關)");
+    // The next level's maze is read as the first one's was: its tiles the cells of a grid.
+    const { nodes: maze } = await reader.waitFor((seen) => seen, "the next level");
+    const tile = /^第 \d+ 列第 \d+ 格 /;
+    assert.ok(maze.filter((node) => node.role === "gridcell" && tile.test(node.name)).length >= 25 &&
+              !maze.some((node) => node.role === "image" && tile.test(node.name)),
+              "the next level's tiles are a grid's cells");
     pusher.finish();
 });
