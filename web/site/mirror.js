@@ -151,7 +151,8 @@
                                                 new Map());
         const lefts = count(pictures.map((picture) => picture.rect[0]));
         const tops = count(pictures.map((picture) => picture.rect[1]));
-        const placed = pictures.filter((picture) => lefts.get(picture.rect[0]) >= 2 && tops.get(picture.rect[1]) >= 2);
+        const placed = pictures.filter((picture) => lefts.get(picture.rect[0]) >= 2 &&
+                                                    tops.get(picture.rect[1]) >= 2);
         const columns = new Set(placed.map((picture) => picture.rect[0])).size;
         const rows = new Set(placed.map((picture) => picture.rect[1])).size;
         return columns >= 2 && rows >= 2 && placed.length === columns * rows ? placed : [];
