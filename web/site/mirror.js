@@ -29,15 +29,15 @@
 
     // The node's own attributes; its children are its subtree's.
     function describe(element, node) {
+        // A text is plain words in the page, which a reader reads as they are.
         const role = element.dataset.cell ? "gridcell" : node.role;
-        if (role)
+        if (role && role !== "text")
             element.setAttribute("role", role);
         else
             element.removeAttribute("role");
         if (node.role === "text") {
-            // A reader reads a text's words, not its label: its name, and the words it shows when the
-            // name says only what they are (a count, an outcome).
-            element.removeAttribute("role");
+            // Its name, and the words it shows when the name says only what they are (a count, an
+            // outcome).
             element.textContent = [node.name, node.description].filter(Boolean).join(" ");
         } else if (node.name) {
             element.setAttribute("aria-label", node.name);
