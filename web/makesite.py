@@ -155,9 +155,9 @@ class SiteMaker:
         page_site = {"texts": self.texts, "names": self.names, "manifests": manifests,
                      "serviceWorker": "sw.js"}
         self.make_index(shared, icons, page_site)
-        game_script = self.copy_source("game.js")
+        game_scripts = {"GAME_SCRIPT": self.copy_source("game.js"), "MIRROR_SCRIPT": self.copy_source("mirror.js")}
         for game in self.games:
-            self.make_game_page(game["program"], shared, icons, game_script,
+            self.make_game_page(game["program"], shared, icons, game_scripts,
                                 {**page_site, "names": {game["program"]: self.names[game["program"]]},
                                  "module": module, "languages": self.languages})
         self.make_service_worker(language_script)
@@ -187,10 +187,10 @@ class SiteMaker:
         # The site's address alone is its index too, as a host serves it.
         self.precached.append("./")
 
-    def make_game_page(self, program, shared, icons, game_script, page_site):
+    def make_game_page(self, program, shared, icons, game_scripts, page_site):
         text = fill(self.source_text("game.html.in"), {
             **shared, "GAME_PROGRAM": program, "GAME_NAME": html.escape(self.names[program][ORIGINAL_LANGUAGE]),
-            "ICON_64": icons[program]["64"], "ICON_128": icons[program]["128"], "GAME_SCRIPT": game_script,
+            "ICON_64": icons[program]["64"], "ICON_128": icons[program]["128"], **game_scripts,
             "SITE": inline_json(page_site),
         })
         self.add_page(f"{program}.html", text)

@@ -21,7 +21,8 @@ run("web_index", async (browser, site) => {
         const opened = await GamePage.open(browser, site, program, { scale: 2 });
         assert.equal(await opened.page.title(), game.name);
         const canvas = await opened.page.$eval("#screen", (element) => ({
-            focused: document.activeElement === element,
+            // The canvas or the element the page mirrors the game's focused control in, inside it.
+            focused: element.contains(document.activeElement),
             ratio: element.width / element.getBoundingClientRect().width,
         }));
         assert.ok(canvas.focused, `${program}: the canvas has the keyboard`);
