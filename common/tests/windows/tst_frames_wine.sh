@@ -16,12 +16,24 @@ frames_tool=$2
 shift 2
 run=("$@" --prefix "$WINEPREFIX" --display)
 
+# The first visible window with a title of process `pid` (Wine makes hidden helper windows too). A
+# search that meets a window of the program before as it goes fails (BadWindow) and is made again,
+# within 60 s.
+window_of() {
+    local deadline=$((SECONDS + 60)) window=
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(timeout "$((deadline - SECONDS))" xdotool search --sync --onlyvisible --pid "$1" --name . \
+                 2>/dev/null | head -n 1) || sleep 0.2
+    done
+    echo "$window"
+}
+
 failures=0
 while IFS=$'\t' read -r program _ _ start_folder; do
     [ -n "$program" ] || continue
     (cd "$build/${start_folder:-bin}" && exec "${run[@]}" "$build/bin/$program.exe") >/dev/null 2>&1 &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name . 2>/dev/null | head -n 1)
+    window=$(window_of "$pid")
     if [ -z "$window" ]; then
         echo "FAIL $program showed no window within 60 s"
         failures=$((failures + 1))
