@@ -10,6 +10,7 @@
 #include "bomb/tests/fixtures.h"
 
 #include "common/fonts.h"
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
@@ -19,6 +20,7 @@
 
 using namespace bomb;
 using namespace bomb::testing;
+using common::testing::FakeTimer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
@@ -52,7 +54,8 @@ struct Window {
     ScriptedRandom random;
     CountingBeeper beeper;
     TestEnding ending;
-    MainWindow mainWindow{dialogs, random, beeper, ending};
+    FakeTimer touchHold;
+    MainWindow mainWindow{dialogs, random, beeper, ending, touchHold};
 
     Window()
     {

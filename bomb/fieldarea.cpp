@@ -31,8 +31,8 @@ constexpr std::array<QRgb, 3> CursorRings = {qRgb(0, 0, 0), qRgb(255, 255, 255),
 
 } // namespace
 
-FieldArea::FieldArea(const State &field, FieldDrawing &drawing, QWidget *parent)
-    : QWidget(parent), shownField(field), drawing(drawing)
+FieldArea::FieldArea(const State &field, FieldDrawing &drawing, common::Timer &holdTimer, QWidget *parent)
+    : QWidget(parent), shownField(field), drawing(drawing), holdTimer(holdTimer)
 {
     setObjectName(QStringLiteral("client"));
     common::installAccessibleFactory(fieldAccessible);

@@ -29,8 +29,9 @@ class FieldArea : public QWidget {
     Q_OBJECT
 
 public:
-    // `field` and `drawing` are read for as long as the area lives.
-    FieldArea(const State &field, FieldDrawing &drawing, QWidget *parent);
+    // `field` and `drawing` are read for as long as the area lives; `holdTimer` times a finger held
+    // on a cell.
+    FieldArea(const State &field, FieldDrawing &drawing, common::Timer &holdTimer, QWidget *parent);
 
     const State &field() const { return shownField; }
     QPoint cursorCell() const { return cursor; }
@@ -80,7 +81,7 @@ private:
     bool cursorShown = false;
     // Where the finger of the touch being played went down, until it presses or stops counting.
     std::optional<QPointF> touchStart;
-    common::SystemTimer holdTimer;
+    common::Timer &holdTimer;
 };
 
 } // namespace bomb

@@ -7,6 +7,7 @@
 #include "common/ending.h"
 #include "common/language.h"
 #include "common/randomsource.h"
+#include "common/timer.h"
 
 #include <QApplication>
 
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     common::WidgetDialogs dialogs;
     common::SystemRandom random;
     bomb::SystemBeeper beeper;
-    bomb::MainWindow window(dialogs, random, beeper, ending);
+    common::SystemTimer touchHold;
+    bomb::MainWindow window(dialogs, random, beeper, ending, touchHold);
     window.show();
     return app.exec();
 }

@@ -72,7 +72,7 @@ void widenToCaption(QLabel *label)
 } // namespace
 
 MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper,
-                       common::Ending &ending, QWidget *parent)
+                       common::Ending &ending, common::Timer &touchHold, QWidget *parent)
     : QMainWindow(parent), dialogs(dialogs), beeper(beeper), ending(ending),
       fieldDrawing(devicePixelRatioF()), minefield(*this, random)
 {
@@ -81,7 +81,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, B
     setWindowIcon(common::windowIcon());
     fieldDrawing.setFont(font());
 
-    fieldArea = new FieldArea(minefield.state(), fieldDrawing, this);
+    fieldArea = new FieldArea(minefield.state(), fieldDrawing, touchHold, this);
     setCentralWidget(fieldArea);
     connect(fieldArea, &FieldArea::mousePressed, this, &MainWindow::fieldPressed);
     connect(fieldArea, &FieldArea::cellPressed, this, &MainWindow::cellPressed);

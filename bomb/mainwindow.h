@@ -23,6 +23,7 @@ class ClickLabel;
 class Dialogs;
 class Ending;
 class RandomSource;
+class Timer;
 } // namespace common
 
 namespace bomb {
@@ -35,8 +36,9 @@ class MainWindow : public QMainWindow, private FieldView {
     Q_OBJECT
 
 public:
+    // `touchHold` times a finger held on a cell of the field.
     MainWindow(common::Dialogs &dialogs, common::RandomSource &random, Beeper &beeper, common::Ending &ending,
-               QWidget *parent = nullptr);
+               common::Timer &touchHold, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const Minefield &game() const { return minefield; }

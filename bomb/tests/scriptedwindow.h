@@ -8,6 +8,7 @@
 #include "bomb/tests/countingbeeper.h"
 #include "bomb/tests/fixtures.h"
 
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/settle.h"
@@ -27,13 +28,14 @@ struct ScriptedWindow {
     common::testing::ScriptedRandom random;
     CountingBeeper beeper;
     common::testing::TestEnding ending;
+    common::testing::FakeTimer touchHold; // a finger held on a cell
     QList<double> fixture; // the draws of `mines`, appended again before each new field
     MainWindow mainWindow;
 
     // `realDialogs`, when given, shows real boxes instead of the scripted ones.
     explicit ScriptedWindow(const QList<QPoint> &mines = {}, common::Dialogs *realDialogs = nullptr)
         : random(drawsFor(mines, 8, 8), 5), fixture(drawsFor(mines, 8, 8)),
-          mainWindow(realDialogs ? *realDialogs : dialogs, random, beeper, ending)
+          mainWindow(realDialogs ? *realDialogs : dialogs, random, beeper, ending, touchHold)
     {
     }
     void settle() { common::testing::settle(dialogs); }

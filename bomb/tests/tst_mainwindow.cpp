@@ -10,6 +10,7 @@
 
 #include "common/fonts.h"
 #include "common/testing/accessibility.h"
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/testending.h"
@@ -37,6 +38,7 @@ using namespace bomb::testing;
 using common::MessageAnswer;
 using common::MessageButtons;
 using common::MessageIcon;
+using common::testing::FakeTimer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::TestEnding;
@@ -201,7 +203,8 @@ void TestMainWindow::openCountIsEmptyUntilTheFirstField()
     ScriptedRandom random;
     CountingBeeper beeper;
     TestEnding ending;
-    MainWindow mainWindow(dialogs, random, beeper, ending);
+    FakeTimer touchHold;
+    MainWindow mainWindow(dialogs, random, beeper, ending, touchHold);
     QCOMPARE(mainWindow.findChild<QLabel *>("Label1")->text(), QString());
     QCOMPARE(mainWindow.findChild<QLabel *>("Label4")->text(), QString(" 0"));
     QCOMPARE(random.drawCount(), 0);

@@ -18,9 +18,6 @@ using namespace bomb::testing;
 
 namespace {
 
-// Past the hold's time: what a touch was going to do has been done by then.
-constexpr int PastTheHold = int(FieldArea::HoldSeconds * 1000) + 300;
-
 enum class Gesture { Tap, Hold, SlideOff, SecondFinger, Cancelled };
 
 struct Window : ScriptedWindow {
@@ -44,7 +41,8 @@ struct Window : ScriptedWindow {
         case Gesture::Tap:
             break;
         case Gesture::Hold:
-            QTRY_VERIFY(stateOf(cell) != before);
+            QVERIFY(touchHold.fire());
+            QVERIFY(stateOf(cell) != before);
             break;
         case Gesture::SlideOff:
             finger.move(0, elsewhere).commit();
@@ -98,7 +96,8 @@ void TestTouch::fingerPressesTheCellItWentDownOn()
     Window window;
     const QPoint cell(2, 4);
     window.touch(gesture, cell);
-    QTest::qWait(PastTheHold);
+    // The hold's time over: what the touch was going to do has been done by then.
+    window.touchHold.fire();
     window.settle();
     QCOMPARE(window.stateOf(cell), state);
     const State &field = window.mainWindow.game().state();
@@ -116,6 +115,7 @@ void TestTouch::holdTakesAFlagAwayAgain()
     Window window;
     const QPoint cell(5, 6);
     window.touch(Gesture::Hold, cell);
+    QCOMPARE(window.touchHold.waits.constLast(), 0.5);
     QCOMPARE(window.stateOf(cell), CellState::Flagged);
     window.touch(Gesture::Hold, cell);
     QCOMPARE(window.stateOf(cell), CellState::Closed);

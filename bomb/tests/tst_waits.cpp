@@ -10,6 +10,7 @@
 #include "bomb/tests/countingbeeper.h"
 #include "bomb/tests/fixtures.h"
 
+#include "common/testing/faketimer.h"
 #include "common/testing/scripteddialogs.h"
 #include "common/testing/scriptedrandom.h"
 #include "common/testing/settle.h"
@@ -27,6 +28,7 @@
 
 using namespace bomb;
 using namespace bomb::testing;
+using common::testing::FakeTimer;
 using common::testing::ScriptedDialogs;
 using common::testing::ScriptedRandom;
 using common::testing::ShownMessage;
@@ -42,7 +44,8 @@ struct Game {
     ScriptedRandom random{drawsFor(topLeftBlock(), 8, 8), 5};
     CountingBeeper beeper;
     TestEnding ending;
-    QPointer<MainWindow> window = new MainWindow(dialogs, random, beeper, ending);
+    FakeTimer touchHold;
+    QPointer<MainWindow> window = new MainWindow(dialogs, random, beeper, ending, touchHold);
     QPushButton *play = window->findChild<QPushButton *>(QStringLiteral("Command1"));
 
     Game()
