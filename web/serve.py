@@ -129,7 +129,12 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(body)
             return 404
         encoding, sent = self.best_copy(path)
-        status = os.stat(sent)
+        # The headers and the body from the one file opened, even if makesite.py replaces it meanwhile.
+        with open(sent, "rb") as file:
+            return self.send_file(file, path, extension, encoding, send_body)
+
+    def send_file(self, file, path, extension, encoding, send_body):
+        status = os.fstat(file.fileno())
         tag = entity_tag(status, encoding)
         headers = {
             "Content-Type": MIME_TYPES[extension],
@@ -146,9 +151,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             return 304
         self.send_headers(200, headers, status.st_size)
         if send_body:
-            with open(sent, "rb") as file:
-                while chunk := file.read(1 << 16):
-                    self.wfile.write(chunk)
+            while chunk := file.read(1 << 16):
+                self.wfile.write(chunk)
         return 200
 
     def best_copy(self, path):
