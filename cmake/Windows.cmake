@@ -149,13 +149,13 @@ function(game_windows_program target)
     cmake_parse_arguments(ARG "" "NAME;NAME_ZH;NAME_ZH_CN;DESCRIPTION;DESCRIPTION_ZH;DESCRIPTION_ZH_CN;ICON"
                           "" ${ARGN})
     rc_string_table(0404 zh_tw COMPANY "${GAMES_DEVELOPER_ZH}" DESCRIPTION "${ARG_DESCRIPTION_ZH}"
-        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER_ZH}，${GAMES_LICENSE} 授權" PRODUCT "${ARG_NAME_ZH}"
+        COPYRIGHT "${GAMES_COPYRIGHT_ZH}" PRODUCT "${ARG_NAME_ZH}"
         FILE "${target}")
     rc_string_table(0804 zh_cn COMPANY "${GAMES_DEVELOPER_ZH_CN}" DESCRIPTION "${ARG_DESCRIPTION_ZH_CN}"
-        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER_ZH_CN}，${GAMES_LICENSE} 许可"
+        COPYRIGHT "${GAMES_COPYRIGHT_ZH_CN}"
         PRODUCT "${ARG_NAME_ZH_CN}" FILE "${target}")
     rc_string_table(0409 en COMPANY "${GAMES_DEVELOPER}" DESCRIPTION "${ARG_DESCRIPTION}"
-        COPYRIGHT "Copyright (C) 2026 ${GAMES_DEVELOPER}, ${GAMES_LICENSE} licence" PRODUCT "${ARG_NAME}"
+        COPYRIGHT "${GAMES_COPYRIGHT}" PRODUCT "${ARG_NAME}"
         FILE "${target}")
     set(GAME_STRING_TABLES "${zh_tw}\n${zh_cn}\n${en}")
     set(GAME_TARGET "${target}")
