@@ -31,6 +31,12 @@ namespace mirabow {
 
 namespace {
 
+// The table's client area: the size the window opens at, below which it scrolls.
+QSize tableSize()
+{
+    return common::twipsSize(8475, 5640);
+}
+
 int laneTop(int cat)
 {
     return 1320 + 720 * cat;
@@ -87,7 +93,7 @@ MainWindow::MainWindow(common::Dialogs &dialogs, common::RandomSource &random, c
     buildButtons();
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(new common::ScrollingClient(table, common::twipsSize(8475, 5640), this));
+    frame->addWidget(new common::ScrollingClient(table, tableSize(), this));
     placeOnScreen();
 
     race.load();
@@ -98,7 +104,7 @@ void MainWindow::placeOnScreen()
     // The client area opens where it was placed, not centred, and moves (or, too large, shrinks and
     // scrolls) only where the screen is too small for that place (a high scale factor on a small desktop).
     common::placeOnScreen(this, QRect(QPoint(common::twipsToPixels(1665), common::twipsToPixels(1620)),
-                                      common::twipsSize(8475, 5640)));
+                                      tableSize()));
 }
 
 void MainWindow::buildTrack()
