@@ -43,7 +43,7 @@ QRect available()
 
 void TestSmallScreen::initTestCase()
 {
-    QCOMPARE(available().size() * QGuiApplication::primaryScreen()->devicePixelRatio(), QSize(1280, 720));
+    QCOMPARE(common::testing::availablePixels(), QSize(1280, 720));
 }
 
 void TestSmallScreen::theWindowOpensWithItsControlsAndTitleBarOnTheScreen()
